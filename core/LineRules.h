@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Velmorin {
+
+class PoemSheet;
+
+// The rules that run while the poet moves between the boxes of the sheet: lines are filled
+// in order, a left line is counted and turned to capitals, the quill marks the line being
+// written, and the reset clears the sheet.
+class LineRules {
+public:
+    explicit LineRules(PoemSheet &sheet) : m_sheet(sheet) {}
+
+    // Line i gained the focus: sends the focus back to the first empty earlier line, if any,
+    // and shows the quill of the line that is to be written.
+    void enterLine(int i);
+    // Line i lost the focus: shows its syllable count, turns it to capitals, hides its quill.
+    void leaveLine(int i);
+    // The title lost the focus: turns it to capitals.
+    void leaveTitle();
+    // Empties the title and every line, zeroes the counters and asks for the title's focus.
+    void resetSheet();
+
+private:
+    PoemSheet &m_sheet;
+};
+
+} // namespace Velmorin

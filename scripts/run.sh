@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds Velmorin (installing what the build needs) and starts it.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}"
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/release
+if [ ! -x build/release/velmorin ]; then
+    echo "Velmorin is built, but it has no window yet: only the poem-sheet core and its tests exist."
+    exit 0
+fi
+exec build/release/velmorin

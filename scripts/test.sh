@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds Velmorin and runs every test twice: once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, once as a normal optimised build. Warnings are errors.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DVELMORIN_WERROR=ON "$@"
+    cmake --build "$dir"
+    (cd "$dir" && ctest --output-on-failure --timeout 600)
+}
+
+echo "== Test suite under AddressSanitizer + UndefinedBehaviorSanitizer =="
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORIN_SANITIZE=ON
+
+echo "== Test suite, optimised build =="
+run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "LineRules.h"
+#include "PoemSheet.h"
+
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// A sheet without a window. It carries out focus requests the way the real window does:
+// after the rule that made them has returned, running the leave rule of the element losing
+// the focus and then the enter rule of the element gaining it. Every rule run and every
+// write to counter 33 is logged so tests can check the exact order.
+class FakeSheet : public Velmorin::PoemSheet {
+public:
+    static constexpr int Title = 0; // focus target meaning the title box
+
+    Velmorin::LineRules rules{*this};
+    QStringList log;
+    int focus = Title;
+
+    FakeSheet() { m_counters.fill(QStringLiteral("0")); }
+
+    QString title() const override { return m_title; }
+    void setTitle(const QString &text) override { m_title = text; }
+    QString line(int n) const override { return m_lines.at(checked(n, LineCount)); }
+    void setLine(int n, const QString &text) override { m_lines.at(checked(n, LineCount)) = text; }
+    QString counter(int n) const override { return m_counters.at(checked(n, CounterCount)); }
+    void setCounter(int n, const QString &caption) override
+    {
+        if (n == CounterCount)
+            log << QStringLiteral("counter33=") + caption;
+        m_counters.at(checked(n, CounterCount)) = caption;
+    }
+    void setQuillVisible(int n, bool visible) override
+    {
+        m_quills.at(checked(n, LineCount)) = visible;
+    }
+    QString scratch(int k) const override { return m_scratch.at(checked(k, ScratchCount)); }
+    void setScratch(int k, const QString &text) override
+    {
+        m_scratch.at(checked(k, ScratchCount)) = text;
+    }
+    void requestLineFocus(int n) override { m_request = checked(n, LineCount); }
+    void requestTitleFocus() override { m_request = Title; }
+
+    bool quillVisible(int n) const { return m_quills.at(checked(n, LineCount)); }
+
+    // The user (or a deferred request) moves the focus to a line or to the title.
+    void moveFocus(int target)
+    {
+        if (target != focus) {
+            if (focus == Title) {
+                log << QStringLiteral("leaveTitle");
+                rules.leaveTitle();
+            } else {
+                log << QStringLiteral("leave%1").arg(focus);
+                rules.leaveLine(focus);
+            }
+            focus = target;
+            if (target != Title) {
+                log << QStringLiteral("enter%1").arg(target);
+                rules.enterLine(target);
+            }
+        }
+        runPendingRequest();
+    }
+
+    void reset()
+    {
+        log << QStringLiteral("reset");
+        rules.resetSheet();
+        runPendingRequest();
+    }
+
+    // At most one quill is visible, the focused line's; none while the title has the focus.
+    bool invariantHolds() const
+    {
+        for (int n = 1; n <= LineCount; ++n) {
+            if (quillVisible(n) != (n == focus))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static int checked(int index, int last)
+    {
+        if (index < 1 || index > last)
+            qFatal("index %d outside 1..%d", index, last);
+        return index;
+    }
+
+    void runPendingRequest()
+    {
+        if (!m_request)
+            return;
+        const int target = *m_request;
+        m_request.reset();
+        moveFocus(target);
+    }
+
+    QString m_title;
+    std::array<QString, LineCount + 1> m_lines;
+    std::array<QString, CounterCount + 1> m_counters;
+    std::array<bool, LineCount + 1> m_quills{};
+    std::array<QString, ScratchCount + 1> m_scratch;
+    std::optional<int> m_request;
+};
