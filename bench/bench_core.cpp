@@ -68,8 +68,8 @@ int main()
             return total;
         },
         20);
-    const double composeNs = bestNanoseconds(
-        [&] { return qint64(Velmorin::composePoem(u"gül"_qs, lines).size()); }, 20);
+    const double composeNs =
+        bestNanoseconds([&] { return qint64(Velmorin::composePoem(u"gül"_qs, lines).size()); }, 20);
     std::printf("turkishUpper 32 x 10000 units: %.2f ms | composePoem 32 x 10000 units: %.2f ms\n",
                 upperNs / 1e6, composeNs / 1e6);
     return 0;

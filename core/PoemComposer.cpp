@@ -26,8 +26,8 @@ QStringView trimSpaces(QStringView text)
 QString composePoem(const QString &title, const QStringList &lines, const QString &priorText)
 {
     QString poem = priorText;
-    poem += QStringLiteral("   [ ") + turkishUpper(title) + QStringLiteral(" ] ") + LineEnd +
-            LineEnd;
+    poem +=
+        QStringLiteral("   [ ") + turkishUpper(title) + QStringLiteral(" ] ") + LineEnd + LineEnd;
     for (int n = 1; n <= PoemSheet::LineCount; ++n) {
         const QString line = lines.value(n - 1);
         poem += u' ';

@@ -24,8 +24,8 @@ QString turkishUpper(QStringView text)
     const char16_t *in = text.utf16();
     const qsizetype length = text.size();
     for (qsizetype i = 0; i < length; ++i) {
-        const bool pair = QChar::isHighSurrogate(in[i]) && i + 1 < length &&
-                          QChar::isLowSurrogate(in[i + 1]);
+        const bool pair =
+            QChar::isHighSurrogate(in[i]) && i + 1 < length && QChar::isLowSurrogate(in[i + 1]);
         if (!pair) {
             const char32_t mapped = upperOfSmallLetter(in[i]);
             // A BMP letter always maps inside the BMP; the check keeps the length promise.

@@ -135,7 +135,9 @@ void TestLineRules::leavingLine_data()
     QTest::newRow("Turkish line") << u"ana dağ"_qs << "3" << u"ANA DAĞ"_qs;
     QTest::newRow("dotted i") << u"şiir"_qs << "2" << u"ŞİİR"_qs;
     QTest::newRow("circumflex") << u"hâlâ rüzgâr"_qs << "4" << u"HÂLÂ RÜZGÂR"_qs;
-    QTest::newRow("spaces only") << "  " << "0" << "  ";
+    QTest::newRow("spaces only") << "  "
+                                 << "0"
+                                 << "  ";
     QTest::newRow("beyond 16 bits") << QString(40000, u'e') << "40000" << QString(40000, u'E');
 }
 

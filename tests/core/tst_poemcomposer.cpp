@@ -52,8 +52,8 @@ void TestPoemComposer::composes_data()
     example[2] = "su";
     example[3] = "kar";
     example[4] = "buz";
-    QTest::newRow("worked example") << u"gül"_qs << example
-                                    << GulTitle + " DAL\r\n YOL\r\n SU\r\n KAR\r\n\r\n BUZ\r\n \r\n";
+    QTest::newRow("worked example")
+        << u"gül"_qs << example << GulTitle + " DAL\r\n YOL\r\n SU\r\n KAR\r\n\r\n BUZ\r\n \r\n";
 
     QStringList firstEmpty = numberedLines(32);
     firstEmpty[0].clear();

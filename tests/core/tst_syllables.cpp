@@ -44,8 +44,8 @@ void TestSyllables::countsVowels_data()
     QTest::newRow("lone surrogate halves add nothing")
         << QString(QList<QChar>{QChar(0xD800), u'a', QChar(0xDC00)}.constData(), 3) << qint64(1);
     QTest::newRow("surrogate pair adds nothing") << u"a\U0001F339e"_qs << qint64(2);
-    QTest::newRow("neighbours of ı and İ add nothing") << u"\u0111\u012F\u0132\u0133"_qs
-                                                       << qint64(0);
+    QTest::newRow("neighbours of ı and İ add nothing")
+        << u"\u0111\u012F\u0132\u0133"_qs << qint64(0);
     QTest::newRow("Latin-1 neighbours of ö add nothing") << u"÷×ÿ"_qs << qint64(0);
     QTest::newRow("NUL and controls add nothing") << QString(QChar(0)) + u"\t\r\n"_qs << qint64(0);
 }

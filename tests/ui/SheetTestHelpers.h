@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace SheetTest {
+
+// Finds a named element of a window; fails the test loudly when it is missing.
+template <typename T> T *element(QWidget &window, const QString &name)
+{
+    T *found = window.findChild<T *>(name);
+    if (!found)
+        qFatal("no element %s", qPrintable(name));
+    return found;
+}
+
+inline QLineEdit *verseLine(QWidget &window, int n)
+{
+    return element<QLineEdit>(window, QStringLiteral("Satirlar_%1").arg(n));
+}
+
+inline QLabel *counter(QWidget &window, int n)
+{
+    return element<QLabel>(window, QStringLiteral("Sayac_%1").arg(n));
+}
+
+inline QLabel *quill(QWidget &window, int n)
+{
+    return element<QLabel>(window, QStringLiteral("Resim_%1").arg(n));
+}
+
+// Types text as key presses, one character each; QTest::keyClicks loses non-Latin-1 letters.
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The quill lines that are shown, in order.
+inline QList<int> shownQuills(QWidget &window)
+{
+    QList<int> shown;
+    for (int n = 1; n <= 32; ++n) {
+        if (quill(window, n)->isVisible())
+            shown << n;
+    }
+    return shown;
+}
+
+// At most one quill is shown, the focused line's; none while the title has the focus.
+inline bool quillInvariantHolds(QWidget &window)
+{
+    QWidget *focused = window.focusWidget();
+    for (int n = 1; n <= 32; ++n) {
+        if (quill(window, n)->isVisible() != (verseLine(window, n) == focused))
+            return false;
+    }
+    return true;
+}
+
+// Acts on the next modal window to open (a message box, the preview) from inside its
+// event loop, once.
+inline void whenModalOpens(std::function<void(QWidget *)> action)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start();
+}
+
+} // namespace SheetTest

@@ -1,0 +1,418 @@
+#include "CommandLabel.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "SheetTestHelpers.h"
+#include "TurkishTranslation.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace SheetTest;
+using Velmorin::CommandLabel;
+using Velmorin::Form1;
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void labelColours_data();
+    void labelColours();
+    void bareWindowResetsAllLabels();
+    void coveredPlacesResetNothing_data();
+    void coveredPlacesResetNothing();
+    void releaseOutsideIsNoClick();
+    void resetClearsSheet();
+    void exitAnsweredNo();
+    void exitAnsweredYes();
+    void aboutBox();
+    void composeWithEmptyTitle();
+    void composeShowsPoemAndStartsEmptyEachTime();
+    void previewLabelAndSurface();
+    void escapeClosesPreview();
+};
+
+namespace {
+
+constexpr QRgb Blue = CommandLabel::RestColour;
+constexpr QRgb White = CommandLabel::HoverColour;
+constexpr QRgb Red = CommandLabel::PressedColour;
+
+CommandLabel *commandLabel(QWidget &window, const QString &name)
+{
+    return element<CommandLabel>(window, name);
+}
+
+void showAndActivate(QWidget &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void setAllLabels(Form1 &form, QRgb colour)
+{
+    for (const char *name : {"Label1", "Label2", "Label3", "Label5"})
+        commandLabel(form, name)->setTextColour(colour);
+}
+
+QList<QRgb> allLabelColours(Form1 &form)
+{
+    QList<QRgb> colours;
+    for (const char *name : {"Label1", "Label2", "Label3", "Label5"})
+        colours << commandLabel(form, name)->textColour().rgba();
+    return colours;
+}
+
+// What a message box looked like when it was answered.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+};
+
+// Records the next message box and answers it with the given button.
+void answerNextBox(SeenBox &seen, QMessageBox::StandardButton answer)
+{
+    whenModalOpens([&seen, answer](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons << button->text();
+        seen.buttons.sort();
+        if (box->defaultButton())
+            seen.defaultButton = box->defaultButton()->text();
+        box->button(answer)->click();
+    });
+}
+
+// Records the text and place of the next preview, then closes it with its own label.
+void closeNextPreview(QString &text, QRect &geometry, const QString &edit = QString())
+{
+    whenModalOpens([&text, &geometry, edit](QWidget *modal) {
+        auto *preview = qobject_cast<Velmorin::Form2 *>(modal);
+        if (!preview) {
+            modal->close();
+            return;
+        }
+        text = preview->poemText();
+        geometry = preview->frameGeometry();
+        if (!edit.isEmpty())
+            element<QPlainTextEdit>(*preview, "Text1")->appendPlainText(edit);
+        QTest::mouseClick(element<CommandLabel>(*preview, "Label1"), Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+void TestCommands::initTestCase()
+{
+    Velmorin::installTurkishTranslation(*qApp);
+}
+
+void TestCommands::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible() || widget->inherits("QTipLabel"),
+                 qPrintable(widget->objectName()));
+}
+
+void TestCommands::labelColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QRgb>("expected");
+
+    for (const char *name : {"Label1", "Label2", "Label3", "Label5"}) {
+        QTest::addRow("%s press left", name)
+            << name << "press" << Qt::LeftButton << Qt::KeyboardModifiers() << Red;
+        QTest::addRow("%s press right", name)
+            << name << "press" << Qt::RightButton << Qt::KeyboardModifiers() << Red;
+        QTest::addRow("%s move", name)
+            << name << "move" << Qt::NoButton << Qt::KeyboardModifiers() << White;
+    }
+    QTest::newRow("press middle with shift")
+        << "Label2"
+        << "press" << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << Red;
+    QTest::newRow("press with ctrl alt")
+        << "Label3"
+        << "press" << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
+        << Red;
+    QTest::newRow("right click stays red")
+        << "Label5"
+        << "click" << Qt::RightButton << Qt::KeyboardModifiers() << Red;
+    QTest::newRow("move with button held")
+        << "Label3"
+        << "press-move" << Qt::LeftButton << Qt::KeyboardModifiers() << White;
+}
+
+void TestCommands::labelColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, event);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QRgb, expected);
+
+    Form1 form;
+    showAndActivate(form);
+    CommandLabel *label = commandLabel(form, name);
+    const QRgb start = expected == Blue ? White : Blue;
+    setAllLabels(form, start);
+    const QPoint inside = label->rect().center();
+    if (event == "press" || event == "press-move")
+        QTest::mousePress(label, button, modifiers, inside);
+    if (event == "press-move")
+        QTest::mouseMove(label, inside + QPoint(3, 1));
+    if (event == "move")
+        QTest::mouseMove(label, inside);
+    if (event == "click")
+        QTest::mouseClick(label, button, modifiers, inside);
+    QCOMPARE(label->textColour().rgba(), expected);
+    for (const char *other : {"Label1", "Label2", "Label3", "Label5"}) {
+        if (other != name)
+            QCOMPARE(commandLabel(form, other)->textColour().rgba(), start);
+    }
+    if (event.startsWith("press")) // released away from the label: no click, no command
+        QTest::mouseRelease(label, button, modifiers, QPoint(-40, -40));
+}
+
+void TestCommands::bareWindowResetsAllLabels()
+{
+    Form1 form;
+    showAndActivate(form);
+    QTest::mouseClick(commandLabel(form, "Label3"), Qt::LeftButton); // red, stays red
+    setAllLabels(form, White);
+    commandLabel(form, "Label3")->setTextColour(Red);
+    QTest::mouseMove(&form, QPoint(200, 650));
+    QCOMPARE(allLabelColours(form), QList<QRgb>({Blue, Blue, Blue, Blue}));
+    QCOMPARE(element<QLabel>(form, "Label4")->palette().color(QPalette::WindowText).rgba(), Blue);
+}
+
+void TestCommands::coveredPlacesResetNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bare");
+
+    QTest::newRow("title box") << "Baslik" << false;
+    QTest::newRow("verse line") << "Satirlar_20" << false;
+    QTest::newRow("counter") << "Sayac_5" << false;
+    QTest::newRow("title label") << "Label4" << false;
+    QTest::newRow("shown quill") << "Resim_1" << false;
+    QTest::newRow("hidden quill is bare window") << "Resim_9" << true;
+}
+
+void TestCommands::coveredPlacesResetNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bare);
+    Form1 form;
+    showAndActivate(form);
+    QTest::mouseClick(verseLine(form, 1), Qt::LeftButton); // shows quill 1
+    QTRY_VERIFY(element<QWidget>(form, "Resim_1")->isVisible());
+    setAllLabels(form, White);
+    QWidget *target = element<QWidget>(form, name);
+    QTest::mouseMove(&form, target->geometry().center());
+    const QRgb expected = bare ? Blue : White;
+    QCOMPARE(allLabelColours(form), QList<QRgb>({expected, expected, expected, expected}));
+}
+
+void TestCommands::releaseOutsideIsNoClick()
+{
+    Form1 form;
+    showAndActivate(form);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    CommandLabel *reset = commandLabel(form, "Label3");
+    QTest::mousePress(reset, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(reset, QPoint(5, -30));
+    QTest::mouseRelease(reset, Qt::LeftButton, {}, QPoint(5, -30));
+    QCOMPARE(reset->textColour().rgba(), Red);
+    QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), u"gül"_qs);
+
+    QTest::mouseClick(reset, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), QString());
+}
+
+void TestCommands::resetClearsSheet()
+{
+    Form1 form;
+    showAndActivate(form);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    for (int n = 1; n <= 5; ++n)
+        verseLine(form, n)->setText(QStringLiteral("dize"));
+    QTest::mouseClick(verseLine(form, 5), Qt::LeftButton);
+    QTRY_COMPARE(shownQuills(form), QList<int>{5});
+    counter(form, 2)->setText("4");
+
+    QTest::mouseClick(commandLabel(form, "Label3"), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), element<QWidget>(form, "Baslik"));
+    QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), QString());
+    for (int n = 1; n <= 32; ++n) {
+        QVERIFY(verseLine(form, n)->text().isEmpty());
+        QCOMPARE(counter(form, n)->text(), QStringLiteral("0"));
+    }
+    QVERIFY(shownQuills(form).isEmpty());
+    QCOMPARE(commandLabel(form, "Label3")->textColour().rgba(), Red);
+}
+
+void TestCommands::exitAnsweredNo()
+{
+    Form1 form;
+    showAndActivate(form);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    SeenBox seen;
+    answerNextBox(seen, QMessageBox::No);
+    QTest::mouseClick(commandLabel(form, "Label1"), Qt::LeftButton);
+    QCOMPARE(seen.text, u"Çıkmak istediğinize emin misiniz?"_qs);
+    QCOMPARE(seen.title, u"Çıkış Onayı"_qs);
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, QStringList({u"&Evet"_qs, u"&Hayır"_qs}));
+    QCOMPARE(seen.defaultButton, u"&Evet"_qs);
+    QVERIFY(form.isVisible());
+    QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), u"gül"_qs);
+    QCOMPARE(commandLabel(form, "Label1")->textColour().rgba(), Red);
+}
+
+void TestCommands::exitAnsweredYes()
+{
+    Form1 form;
+    showAndActivate(form);
+    SeenBox seen;
+    answerNextBox(seen, QMessageBox::Yes);
+    QTimer::singleShot(
+        0, &form, [&form] { QTest::mouseClick(commandLabel(form, "Label1"), Qt::LeftButton); });
+    // The program's own event loop: "Yes" must end it; a watchdog ends it with 1 otherwise.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(seen.title, u"Çıkış Onayı"_qs);
+    QVERIFY(!form.isVisible());
+}
+
+void TestCommands::aboutBox()
+{
+    Form1 form;
+    showAndActivate(form);
+    SeenBox seen;
+    answerNextBox(seen, QMessageBox::Ok);
+    QTest::mouseClick(commandLabel(form, "Label5"), Qt::LeftButton);
+    QCOMPARE(seen.text, QStringLiteral("   .:: Drevanto ::."));
+    QCOMPARE(seen.title, QStringLiteral("Hakkımda"));
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, QStringList({u"Tamam"_qs}));
+    QCOMPARE(commandLabel(form, "Label5")->textColour().rgba(), Red);
+}
+
+void TestCommands::composeWithEmptyTitle()
+{
+    Form1 form;
+    showAndActivate(form);
+    verseLine(form, 1)->setText(u"ana dağ"_qs);
+    QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
+    QTRY_COMPARE(shownQuills(form), QList<int>{1});
+    SeenBox seen;
+    answerNextBox(seen, QMessageBox::Ok);
+    QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
+    QCOMPARE(seen.text, u"Lütfen başlık kısmını doldurunuz..."_qs);
+    QCOMPARE(seen.title, u"Uyarı"_qs);
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, QStringList({u"Tamam"_qs}));
+    QVERIFY(form.findChildren<Velmorin::Form2 *>().isEmpty());
+    QTRY_COMPARE(form.focusWidget(), element<QWidget>(form, "Baslik"));
+    QVERIFY(shownQuills(form).isEmpty());
+    QCOMPARE(counter(form, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(commandLabel(form, "Label2")->textColour().rgba(), Red);
+}
+
+void TestCommands::composeShowsPoemAndStartsEmptyEachTime()
+{
+    Form1 form;
+    showAndActivate(form);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    verseLine(form, 1)->setText(u"DAL"_qs);
+    QTest::mouseClick(verseLine(form, 2), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
+    typeText(verseLine(form, 2), u" yol kıyısı "_qs); // still focused: not yet upper-cased
+
+    QString text;
+    QRect geometry;
+    closeNextPreview(text, geometry, u"kullanıcının eklediği"_qs);
+    QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
+    QCOMPARE(text, u"   [ GÜL ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_qs);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(qAbs(geometry.center().x() - screen.center().x()) <= 1,
+             qPrintable(QString::number(geometry.x())));
+    QVERIFY(qAbs(geometry.center().y() - screen.center().y()) <= 1);
+    QCOMPARE(geometry.size(), QSize(430, 633));
+    QCOMPARE(form.focusWidget(), verseLine(form, 2));
+
+    element<QLineEdit>(form, "Baslik")->setText(u"ikinci"_qs);
+    closeNextPreview(text, geometry);
+    QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
+    QCOMPARE(text, u"   [ İKİNCİ ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_qs);
+    QVERIFY(form.findChildren<Velmorin::Form2 *>().isEmpty());
+}
+
+void TestCommands::previewLabelAndSurface()
+{
+    Velmorin::Form2 preview;
+    preview.setPoemText(u"   [ GÜL ] \r\n\r\n \r\n"_qs);
+    QCOMPARE(preview.poemText(), u"   [ GÜL ] \r\n\r\n \r\n"_qs);
+    QCOMPARE(preview.windowTitle(), u"Şiirin Yazımı"_qs);
+    QVERIFY(preview.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(preview.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    showAndActivate(preview);
+    auto *label = element<CommandLabel>(preview, "Label1");
+    auto *text = element<QPlainTextEdit>(preview, "Text1");
+    QCOMPARE(label->text(), QStringLiteral("KAPAT"));
+    QCOMPARE(label->geometry(), QRect(185, 603, 61, 25));
+    QCOMPARE(text->geometry(), QRect(12, 18, 403, 574));
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    QTest::mouseMove(&preview, label->geometry().center());
+    QCOMPARE(label->textColour().rgba(), White);
+    QTest::mouseMove(&preview, text->geometry().center());
+    QCOMPARE(label->textColour().rgba(), White);
+    QTest::mouseMove(&preview, QPoint(5, 300));
+    QCOMPARE(label->textColour().rgba(), Blue);
+
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(label->textColour().rgba(), Red);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, -40));
+    QVERIFY(preview.isVisible());
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!preview.isVisible());
+}
+
+void TestCommands::escapeClosesPreview()
+{
+    Form1 form;
+    showAndActivate(form);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    bool closed = false;
+    whenModalOpens([&closed](QWidget *modal) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+        closed = !modal->isVisible();
+    });
+    QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
+    QVERIFY(closed);
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

@@ -1,0 +1,331 @@
+#include "Form1.h"
+#include "SheetTestHelpers.h"
+#include "TurkishTranslation.h"
+
+#include <QClipboard>
+#include <QImageReader>
+#include <QMessageBox>
+
+using namespace SheetTest;
+using Velmorin::Form1;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void startUpState();
+    void windowProperties();
+    void geometry_data();
+    void geometry();
+    void toolTips_data();
+    void toolTips();
+    void tabCyclesBothWays();
+    void typingAndLeavingCountsAndCapitalises();
+    void clickingPastEmptyLinesGoesBack();
+    void tabOutOfEmptyLineComesBack();
+    void hugePasteIsKeptAndCounted();
+    void invariantAfterDeactivation();
+    void invariantAfterModalBox();
+    void picturesAreEmbedded_data();
+    void picturesAreEmbedded();
+    void quillsAreMirrorImages();
+    void iconHoldsThreeSizes();
+};
+
+namespace {
+
+// Shows a fresh main window and waits until it has the keyboard.
+void showAndActivate(Form1 &form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+void clickInto(Form1 &form, int line)
+{
+    QTest::mouseClick(verseLine(form, line), Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+} // namespace
+
+void TestForm1::initTestCase()
+{
+    Velmorin::installTurkishTranslation(*qApp);
+}
+
+void TestForm1::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible() || widget->inherits("QTipLabel"),
+                 qPrintable(widget->objectName()));
+}
+
+void TestForm1::startUpState()
+{
+    Form1 form;
+    showAndActivate(form);
+    QCOMPARE(QApplication::focusWidget(), element<QLineEdit>(form, "Baslik"));
+    for (int n = 1; n <= 32; ++n) {
+        QCOMPARE(counter(form, n)->text(), QStringLiteral("0"));
+        QVERIFY(verseLine(form, n)->text().isEmpty());
+    }
+    QVERIFY(shownQuills(form).isEmpty());
+    QVERIFY(!counter(form, 33)->isVisible());
+    QCOMPARE(counter(form, 33)->text(), QStringLiteral("0"));
+    QCOMPARE(element<QLabel>(form, "Label4")->text(), u"BAŞLIK"_qs);
+}
+
+void TestForm1::windowProperties()
+{
+    Form1 form;
+    showAndActivate(form);
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Velmorin"));
+    QCOMPARE(form.geometry(), QRect(263, 13, 874, 705));
+    QCOMPARE(form.size(), form.frameGeometry().size());
+    QVERIFY(!form.windowIcon().isNull());
+}
+
+void TestForm1::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("line 1") << "Satirlar_1" << QRect(43, 74, 345, 25);
+    QTest::newRow("counter 1") << "Sayac_1" << QRect(14, 79, 25, 25);
+    QTest::newRow("quill 1") << "Resim_1" << QRect(390, 75, 22, 25);
+    QTest::newRow("line 4") << "Satirlar_4" << QRect(43, 170, 345, 25);
+    QTest::newRow("line 5 after the stanza gap") << "Satirlar_5" << QRect(43, 218, 345, 25);
+    QTest::newRow("quill 5") << "Resim_5" << QRect(390, 219, 22, 25);
+    QTest::newRow("line 10 off the grid") << "Satirlar_10" << QRect(43, 396, 345, 25);
+    QTest::newRow("counter 10") << "Sayac_10" << QRect(14, 399, 25, 25);
+    QTest::newRow("line 14 off the grid") << "Satirlar_14" << QRect(42, 538, 345, 25);
+    QTest::newRow("line 17") << "Satirlar_17" << QRect(485, 74, 345, 25);
+    QTest::newRow("counter 17 off the grid") << "Sayac_17" << QRect(834, 76, 25, 25);
+    QTest::newRow("quill 17") << "Resim_17" << QRect(462, 75, 22, 25);
+    QTest::newRow("line 28 off the grid") << "Satirlar_28" << QRect(486, 459, 345, 25);
+    QTest::newRow("line 29") << "Satirlar_29" << QRect(485, 506, 345, 25);
+    QTest::newRow("quill 29") << "Resim_29" << QRect(459, 504, 22, 25);
+    QTest::newRow("line 32") << "Satirlar_32" << QRect(485, 602, 345, 25);
+    QTest::newRow("counter 32") << "Sayac_32" << QRect(834, 607, 25, 25);
+    QTest::newRow("title box") << "Baslik" << QRect(342, 31, 185, 25);
+    QTest::newRow("title label") << "Label4" << QRect(393, 9, 82, 22);
+    QTest::newRow("KAPAT") << "Label1" << QRect(405, 645, 61, 25);
+    QTest::newRow("YAZDIR") << "Label2" << QRect(312, 675, 70, 25);
+    QTest::newRow("HAKKIMDA") << "Label5" << QRect(399, 675, 76, 25);
+    QTest::newRow("RESETLE") << "Label3" << QRect(497, 675, 61, 25);
+}
+
+void TestForm1::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, expected);
+    Form1 form;
+    QCOMPARE(element<QWidget>(form, name)->geometry(), expected);
+}
+
+void TestForm1::toolTips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("line 9") << "Satirlar_9" << u"9. Mısra"_qs;
+    QTest::newRow("line 32") << "Satirlar_32" << u"32. Mısra"_qs;
+    QTest::newRow("title box") << "Baslik" << u"Şiirin Başlığı"_qs;
+    QTest::newRow("KAPAT") << "Label1" << u"Programı Kapat"_qs;
+    QTest::newRow("YAZDIR") << "Label2" << u"Şiiri Yazdır"_qs;
+    QTest::newRow("RESETLE") << "Label3" << u"Alanları Boşalt"_qs;
+    QTest::newRow("HAKKIMDA") << "Label5" << u"DREVANTO"_qs;
+    QTest::newRow("title label has none") << "Label4" << QString();
+    QTest::newRow("counter has none") << "Sayac_3" << QString();
+    QTest::newRow("quill has none") << "Resim_3" << QString();
+}
+
+void TestForm1::toolTips()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    Form1 form;
+    QCOMPARE(element<QWidget>(form, name)->toolTip(), toolTip);
+}
+
+void TestForm1::tabCyclesBothWays()
+{
+    Form1 form;
+    for (int n = 1; n <= 32; ++n)
+        verseLine(form, n)->setText(QStringLiteral("dize"));
+    showAndActivate(form);
+    QLineEdit *title = element<QLineEdit>(form, "Baslik");
+    for (int n = 1; n <= 32; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, n));
+        QVERIFY(quillInvariantHolds(form));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), title);
+    QVERIFY(shownQuills(form).isEmpty());
+    for (int n = 32; n >= 1; --n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, n));
+        QVERIFY(quillInvariantHolds(form));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), title);
+    QCOMPARE(verseLine(form, 1)->text(), QStringLiteral("DİZE"));
+}
+
+void TestForm1::typingAndLeavingCountsAndCapitalises()
+{
+    Form1 form;
+    showAndActivate(form);
+    QLineEdit *title = element<QLineEdit>(form, "Baslik");
+    typeText(title, u"gül"_qs);
+    QTest::keyClick(title, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
+    QCOMPARE(title->text(), u"GÜL"_qs);
+    QCOMPARE(shownQuills(form), QList<int>{1});
+
+    typeText(verseLine(form, 1), u"ana dağ"_qs);
+    QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
+    QCOMPARE(counter(form, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(verseLine(form, 1)->text(), u"ANA DAĞ"_qs);
+    QCOMPARE(shownQuills(form), QList<int>{2});
+}
+
+void TestForm1::clickingPastEmptyLinesGoesBack()
+{
+    Form1 form;
+    for (int n : {1, 2, 4, 6})
+        verseLine(form, n)->setText(QStringLiteral("dize"));
+    verseLine(form, 7)->setText(u"yedi gül"_qs);
+    showAndActivate(form);
+    clickInto(form, 7);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
+    QCOMPARE(verseLine(form, 7)->text(), u"YEDİ GÜL"_qs);
+    QCOMPARE(counter(form, 7)->text(), QStringLiteral("3"));
+    QTRY_COMPARE(shownQuills(form), QList<int>{3});
+    QVERIFY(quillInvariantHolds(form));
+}
+
+void TestForm1::tabOutOfEmptyLineComesBack()
+{
+    Form1 form;
+    verseLine(form, 1)->setText(QStringLiteral("bir"));
+    verseLine(form, 2)->setText(QStringLiteral("iki"));
+    verseLine(form, 4)->setText(u"dört kuş"_qs);
+    showAndActivate(form);
+    clickInto(form, 3);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
+    QTest::keyClick(verseLine(form, 3), Qt::Key_Tab);
+    QTRY_COMPARE(counter(form, 4)->text(), QStringLiteral("2"));
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
+    QCOMPARE(counter(form, 3)->text(), QStringLiteral("0"));
+    QTRY_COMPARE(shownQuills(form), QList<int>{3});
+}
+
+void TestForm1::hugePasteIsKeptAndCounted()
+{
+    Form1 form;
+    showAndActivate(form);
+    const QString huge = QString(u"şiir "_qs).repeated(20000); // 100,000 code units
+    QApplication::clipboard()->setText(huge);
+    clickInto(form, 1);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
+    QTest::keyClick(verseLine(form, 1), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(verseLine(form, 1)->text().size(), huge.size());
+    QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
+    QTRY_COMPARE(counter(form, 1)->text(), QStringLiteral("40000"));
+    QCOMPARE(verseLine(form, 1)->text(), QString(u"ŞİİR "_qs).repeated(20000));
+}
+
+void TestForm1::invariantAfterDeactivation()
+{
+    Form1 form;
+    verseLine(form, 1)->setText(QStringLiteral("bir"));
+    showAndActivate(form);
+    clickInto(form, 2);
+    QTRY_COMPARE(shownQuills(form), QList<int>{2});
+
+    QWidget other;
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(shownQuills(form), QList<int>{2});
+    other.hide();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
+    QCOMPARE(shownQuills(form), QList<int>{2});
+    QCOMPARE(counter(form, 1)->text(), QStringLiteral("0")); // line 1 was never left again
+}
+
+void TestForm1::invariantAfterModalBox()
+{
+    Form1 form;
+    verseLine(form, 1)->setText(QStringLiteral("bir"));
+    showAndActivate(form);
+    clickInto(form, 2);
+    QTRY_COMPARE(shownQuills(form), QList<int>{2});
+    whenModalOpens([](QWidget *box) { box->close(); });
+    QMessageBox::information(&form, "deneme", "deneme");
+    QCOMPARE(form.focusWidget(), verseLine(form, 2));
+    QVERIFY(quillInvariantHolds(form));
+    form.activateWindow(); // what the window manager does
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
+    QVERIFY(quillInvariantHolds(form));
+}
+
+void TestForm1::picturesAreEmbedded_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("background") << ":/background.jpg" << QByteArray("jpeg") << QSize(883, 705);
+    QTest::newRow("left quill") << ":/quill-left.gif" << QByteArray("gif") << QSize(67, 80);
+    QTest::newRow("right quill") << ":/quill-right.gif" << QByteArray("gif") << QSize(67, 80);
+}
+
+void TestForm1::picturesAreEmbedded()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.size(), size);
+    QCOMPARE(reader.imageCount() <= 1, true);
+    QVERIFY(!reader.read().isNull());
+}
+
+void TestForm1::quillsAreMirrorImages()
+{
+    const QImage left = QImage(":/quill-left.gif").convertToFormat(QImage::Format_ARGB32);
+    const QImage right = QImage(":/quill-right.gif").convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(left.mirrored(true, false), right);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(66, 0), QPoint(0, 79), QPoint(66, 79)})
+        QCOMPARE(qAlpha(right.pixel(corner)), 0);
+    QVERIFY(left != right);
+}
+
+void TestForm1::iconHoldsThreeSizes()
+{
+    QImageReader icon(":/velmorin.ico");
+    QCOMPARE(icon.format(), QByteArray("ico"));
+    QSet<int> sizes;
+    for (int i = 0; i < icon.imageCount(); ++i) {
+        icon.jumpToImage(i);
+        sizes << icon.read().width();
+    }
+    QCOMPARE(icon.imageCount(), 9);
+    QCOMPARE(sizes, QSet<int>({16, 24, 32}));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+namespace Velmorin {
+
+// A text label that acts as a button: the window has no push buttons, and its commands
+// answer the mouse through their text colour alone (blue at rest, white under the pointer,
+// red when pressed). It never takes the keyboard focus.
+class CommandLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    static constexpr QRgb RestColour = 0xff0000ff;    // blue
+    static constexpr QRgb HoverColour = 0xffffffff;   // white
+    static constexpr QRgb PressedColour = 0xffff0000; // red
+
+    CommandLabel(const QString &caption, QWidget *parent);
+
+    QColor textColour() const;
+    void setTextColour(QRgb colour);
+
+signals:
+    // A left button pressed and released on the label.
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+} // namespace Velmorin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace Velmorin {
+
+class CommandLabel;
+
+// The preview window: shows the composed poem, which the poet may edit, select and copy,
+// and closes with its own "KAPAT" label (or Escape). Each preview is a fresh window, so it
+// always starts empty.
+class Form2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget *parent = nullptr);
+
+    // The text box's text with CR LF line ends.
+    QString poemText() const;
+    void setPoemText(const QString &text);
+
+    // Shows the window centred on the screen and returns once it has been closed.
+    void showModally();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QPlainTextEdit *m_text1 = nullptr;
+    CommandLabel *m_label1 = nullptr;
+};
+
+} // namespace Velmorin

@@ -1,0 +1,11 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace Velmorin {
+
+// Velmorin speaks Turkish whatever the machine's language: the toolkit's own texts too
+// (standard buttons "Evet", "Hayır", "Tamam"; the text boxes' context menu).
+void installTurkishTranslation(QCoreApplication &application);
+
+} // namespace Velmorin
