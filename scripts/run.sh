@@ -7,8 +7,4 @@ ensure_packages "${BUILD_PACKAGES[@]}"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release
-if [ ! -x build/release/velmorin ]; then
-    echo "Velmorin is built, but it has no window yet: only the poem-sheet core and its tests exist."
-    exit 0
-fi
 exec build/release/velmorin

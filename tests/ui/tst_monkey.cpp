@@ -1,0 +1,231 @@
+// A seeded monkey: random typing, pasting, tabbing and clicking on the real main window,
+// with the sheet's invariants checked after every action. A failure names the seed and the
+// action, so it can be replayed:
+//   VELMORIN_MONKEY_SEED=<seed> VELMORIN_MONKEY_ACTIONS=<n> tst_monkey
+#include "CommandLabel.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "SheetTestHelpers.h"
+#include "Syllables.h"
+#include "TurkishCase.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+using namespace SheetTest;
+using Velmorin::Form1;
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomUserActions();
+};
+
+namespace {
+
+quint32 settingFromEnvironment(const char *name, quint32 fallback)
+{
+    bool ok = false;
+    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+// Answers whatever modal window opens: the exit question with No, other boxes with their
+// only button, the preview through its own label.
+void answerModals(QTimer &poll)
+{
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, qApp, [] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            QAbstractButton *no = box->button(QMessageBox::No);
+            (no ? no : box->buttons().constFirst())->click();
+        } else if (modal->inherits("Velmorin::Form2")) {
+            QTest::mouseClick(element<QWidget>(*modal, "Label1"), Qt::LeftButton);
+        }
+    });
+    poll.start();
+}
+
+class Monkey {
+public:
+    Monkey(Form1 &form, quint32 seed) : m_form(form), m_random(seed) {}
+
+    QString randomText(int maxLength)
+    {
+        static const QString alphabet =
+            u"abcçdefgğhıijklmnoöprsştuüvyzâîû ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ ,.;!?'-"
+            u"\u0308\u0301\u05D0\u05D1\u0627\u0644ß\t"_qs;
+        QString text;
+        const int length = 1 + m_random.bounded(maxLength);
+        for (int i = 0; i < length; ++i) {
+            switch (m_random.bounded(20)) {
+            case 0:
+                text += QChar(char16_t(0xD800 + m_random.bounded(0x800))); // lone surrogate
+                break;
+            case 1:
+                text += QString::fromUcs4(U"\U0001F339"); // a pair
+                break;
+            case 2:
+                text += QChar(char16_t(m_random.bounded(0x20))); // control characters, NUL
+                break;
+            default:
+                text += alphabet.at(m_random.bounded(alphabet.size()));
+            }
+        }
+        return text;
+    }
+
+    QString act()
+    {
+        QWidget *focused = m_form.focusWidget();
+        const int roll = m_random.bounded(100);
+        if (roll < 40) {
+            const QString text = randomText(8);
+            typeText(focused, text);
+            return "type " + QString::number(text.size());
+        }
+        if (roll < 41) {
+            const int length = 1 << m_random.bounded(18); // up to 131,072, then doubled
+            const QString text = randomText(16)
+                                     .repeated(length / 8 + 1)
+                                     .left(qMin(200000, length * (1 + m_random.bounded(2))));
+            auto *box = qobject_cast<QLineEdit *>(focused);
+            const qsizetype expected =
+                box->text().size() - box->selectedText().size() + text.size();
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+            if (box->text().size() != expected)
+                lostText = QStringLiteral("paste kept %1 of %2 units")
+                               .arg(box->text().size())
+                               .arg(expected);
+            return "paste " + QString::number(text.size());
+        }
+        if (roll < 60) {
+            QTest::keyClick(focused, Qt::Key_Tab);
+            return "tab";
+        }
+        if (roll < 70) {
+            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+            return "backtab";
+        }
+        if (roll < 75) {
+            QTest::keyClick(focused, Qt::Key_Backspace);
+            return "backspace";
+        }
+        if (roll < 95) {
+            const QPoint point(m_random.bounded(m_form.width()), m_random.bounded(m_form.height()));
+            const QWidget *target = m_form.childAt(point);
+            QTest::mouseClick(&m_form, Qt::LeftButton, {}, point);
+            return QStringLiteral("click %1 at %2,%3")
+                .arg(target ? target->objectName() : QStringLiteral("Form1"))
+                .arg(point.x())
+                .arg(point.y());
+        }
+        static const char *labels[] = {"Label1", "Label2", "Label3", "Label5"};
+        const char *label = labels[m_random.bounded(4)];
+        QTest::mouseClick(element<QWidget>(m_form, label), Qt::LeftButton);
+        return QStringLiteral("click ") + label;
+    }
+
+    QString lostText; // set when a paste did not arrive whole
+
+private:
+    Form1 &m_form;
+    QRandomGenerator m_random;
+};
+
+void settle(Form1 &form)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // deferred focus moves run from the event loop
+    if (!form.isActiveWindow())
+        form.activateWindow(); // what a window manager does after a box closes
+}
+
+// Every check of the sheet; returns what went wrong, or nothing.
+QString brokenInvariant(Form1 &form, int leftLine, const QString &leftText)
+{
+    static const QRegularExpression decimal(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    QWidget *focused = form.focusWidget();
+    int focusedLine = 0;
+    for (int n = 1; n <= 32; ++n) {
+        if (verseLine(form, n) == focused)
+            focusedLine = n;
+        if (!decimal.match(counter(form, n)->text()).hasMatch())
+            return QStringLiteral("counter %1 reads '%2'").arg(n).arg(counter(form, n)->text());
+    }
+    if (!quillInvariantHolds(form)) {
+        QStringList shown;
+        for (int n : shownQuills(form))
+            shown << QString::number(n);
+        return QStringLiteral("quills [%1] shown with focus in line %2")
+            .arg(shown.join(','))
+            .arg(focusedLine);
+    }
+    for (int n = 1; n < focusedLine; ++n) {
+        if (verseLine(form, n)->text().isEmpty())
+            return QStringLiteral("focus rests in line %1 while line %2 is empty")
+                .arg(focusedLine)
+                .arg(n);
+    }
+    if (leftLine != 0 && focusedLine != leftLine) {
+        const QString shown = verseLine(form, leftLine)->text();
+        if (shown != Velmorin::turkishUpper(leftText))
+            return QStringLiteral("line %1 left with %2 units shows %3 units")
+                .arg(leftLine)
+                .arg(leftText.size())
+                .arg(shown.size());
+        if (counter(form, leftLine)->text() != QString::number(Velmorin::SesliSay(leftText)))
+            return QStringLiteral("line %1 left, counter %2")
+                .arg(leftLine)
+                .arg(counter(form, leftLine)->text());
+    }
+    return {};
+}
+
+} // namespace
+
+void TestMonkey::randomUserActions()
+{
+    const quint32 seed = settingFromEnvironment("VELMORIN_MONKEY_SEED", 20261213);
+    const quint32 actions = settingFromEnvironment("VELMORIN_MONKEY_ACTIONS", 20000);
+    QTimer poll;
+    answerModals(poll);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Monkey monkey(form, seed);
+
+    quint32 checks = 0;
+    for (quint32 action = 1; action <= actions; ++action) {
+        int leftLine = 0;
+        for (int n = 1; n <= 32; ++n) {
+            if (verseLine(form, n) == form.focusWidget())
+                leftLine = n;
+        }
+        const QString before = leftLine ? verseLine(form, leftLine)->text() : QString();
+        const QString what = monkey.act();
+        settle(form);
+        // A reset empties the line before it is left.
+        const bool reset = what.startsWith(QStringLiteral("click Label3"));
+        const QString broken = monkey.lostText.isEmpty()
+                                   ? brokenInvariant(form, leftLine, reset ? QString() : before)
+                                   : monkey.lostText;
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
+                                                  .arg(seed)
+                                                  .arg(action)
+                                                  .arg(what, broken)));
+        ++checks;
+    }
+    qInfo("monkey: seed %u, %u actions, %u invariant checks passed", seed, actions, checks);
+}
+
+QTEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
