@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <cstdio>
 
 using namespace SheetTest;
 using Velmorin::Form1;
@@ -224,7 +225,7 @@ void TestMonkey::randomUserActions()
                                                   .arg(what, broken)));
         ++checks;
     }
-    qInfo("monkey: seed %u, %u actions, %u invariant checks passed", seed, actions, checks);
+    std::printf("monkey: seed %u, %u actions, %u invariant checks passed\n", seed, actions, checks);
 }
 
 QTEST_MAIN(TestMonkey)
