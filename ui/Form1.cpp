@@ -141,7 +141,10 @@ void Form1::createCommandLabels()
                                               SheetLayout::AboutLabel, "Label5");
     connect(label1, &CommandLabel::clicked, this, &Form1::confirmExit);
     connect(label2, &CommandLabel::clicked, this, &Form1::compose);
-    connect(label3, &CommandLabel::clicked, this, [this] { m_rules.resetSheet(); });
+    connect(label3, &CommandLabel::clicked, this, [this] {
+        m_rules.resetSheet();
+        applyLineWrites();
+    });
     connect(label5, &CommandLabel::clicked, this, &Form1::showAbout);
     m_commandLabels = {label1, label2, label3, label5};
 }
@@ -169,12 +172,23 @@ void Form1::setTitle(const QString &text)
 
 QString Form1::line(int n) const
 {
-    return m_satirlar.at(n)->text();
+    const std::optional<QString> &written = m_lineWrites.at(n);
+    return written ? *written : m_satirlar.at(n)->text();
 }
 
 void Form1::setLine(int n, const QString &text)
 {
-    m_satirlar.at(n)->setText(text);
+    m_lineWrites.at(n) = text;
+}
+
+void Form1::applyLineWrites()
+{
+    for (int n = 1; n <= LineCount; ++n) {
+        std::optional<QString> &written = m_lineWrites[n];
+        if (written && *written != m_satirlar[n]->text())
+            m_satirlar[n]->setText(*written);
+        written.reset();
+    }
 }
 
 QString Form1::counter(int n) const
@@ -252,6 +266,7 @@ void Form1::elementFocused(int element)
         m_rules.leaveLine(previous);
     if (element != TitleElement)
         m_rules.enterLine(element);
+    applyLineWrites();
 }
 
 void Form1::paintEvent(QPaintEvent *)

@@ -5,6 +5,8 @@
 // - Layout (positions, fonts, pictures, tab order): built here from SheetLayout.h.
 // - Line and title rules (fill order, counting, capitals, quills, reset): core/LineRules,
 //   reached through the PoemSheet interface that this window implements.
+// - Line texts written by a rule reach the boxes once the rule has run, and only where they
+//   changed: a box lays out its whole text on every write, which a long line makes costly.
 // - Focus: every gain of focus inside the window is seen by eventFilter(); when it lands on
 //   a different element, the leave rule of the old element runs, then the enter rule of the
 //   new one. A focus request made by a rule is carried out from the event loop, after the
@@ -18,6 +20,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -59,6 +62,7 @@ private:
     void createCommandLabels();
     CommandLabel *createCommandLabel(const QString &caption, const QString &toolTip,
                                      const QRect &geometry, const QString &name);
+    void applyLineWrites();
     void moveFocusTo(int element);
     void elementFocused(int element);
     void compose();
@@ -70,7 +74,8 @@ private:
     std::array<FlatLineEdit *, LineCount + 1> m_satirlar{};
     std::array<QLabel *, CounterCount + 1> m_sayac{};
     std::array<QLabel *, LineCount + 1> m_resim{};
-    std::array<QString, ScratchCount + 1> m_scratch; // the hidden Text1..Text3
+    std::array<QString, ScratchCount + 1> m_scratch;                // the hidden Text1..Text3
+    std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes
     std::array<CommandLabel *, 4> m_commandLabels{};
     LineRules m_rules{*this};
     int m_focusedElement = TitleElement;
