@@ -27,11 +27,23 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext &context, con
     defaultHandler(type, context, text);
 }
 
+// A Wayland compositor does not let a program place its window, and the main window has a
+// fixed place; when X is reachable too and no platform was chosen, run through X.
+void preferX11UnderWayland()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     programPath = argv[0];
+    preferX11UnderWayland();
     defaultHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication application(argc, argv);
     displayOpened = true;

@@ -6,6 +6,7 @@
 #include "PoemComposer.h"
 #include "SheetFonts.h"
 #include "SheetLayout.h"
+#include "SheetPictures.h"
 #include "Syllables.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,8 @@ QLabel *createPlainLabel(const QString &text, const QRect &geometry, const QFont
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_background(QStringLiteral(":/background.jpg"))
+      m_background(
+          loadPicture(QStringLiteral("background.jpg"), QStringLiteral("background@2x.jpg")))
 {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Velmorin"));
@@ -96,8 +98,10 @@ void Form1::createVerseRows()
 {
     const QFont lineFont = SheetFonts::sans(6.75, QFont::Normal);
     const QFont counterFont = SheetFonts::sans(8.25, QFont::Bold);
-    const QPixmap leftQuill(QStringLiteral(":/quill-left.gif"));
-    const QPixmap rightQuill(QStringLiteral(":/quill-right.gif"));
+    const QPixmap leftQuill =
+        loadPicture(QStringLiteral("quill-left.gif"), QStringLiteral("quill-left@2x.png"));
+    const QPixmap rightQuill =
+        loadPicture(QStringLiteral("quill-right.gif"), QStringLiteral("quill-right@2x.png"));
 
     for (int n = 1; n <= LineCount; ++n) {
         auto *line = new FlatLineEdit(Qt::AlignLeft, this);
