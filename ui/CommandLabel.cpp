@@ -1,5 +1,7 @@
 #include "CommandLabel.h"
 
+#include "CommandLabelAccessible.h"
+
 #include <QMouseEvent>
 
 namespace Velmorin {
@@ -12,6 +14,13 @@ CommandLabel::CommandLabel(const QString &caption, QWidget *parent) : QLabel(par
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // movement without a button held must reach the label too
     setTextColour(RestColour);
+    CommandLabelAccessible::install();
+}
+
+void CommandLabel::activate()
+{
+    setTextColour(PressedColour);
+    emit clicked();
 }
 
 QColor CommandLabel::textColour() const

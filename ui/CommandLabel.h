@@ -20,6 +20,10 @@ public:
     QColor textColour() const;
     void setTextColour(QRgb colour);
 
+    // A press that comes from assistive technology rather than the mouse: the label turns
+    // red and its command runs, as after a click.
+    void activate();
+
 signals:
     // A left button pressed and released on the label.
     void clicked();

@@ -87,6 +87,7 @@ void Form1::createTitle()
     m_baslik->setGeometry(SheetLayout::TitleBox);
     m_baslik->setFont(SheetFonts::sans(8.25, QFont::Normal));
     m_baslik->setToolTip(QStringLiteral("Şiirin Başlığı"));
+    m_baslik->setAccessibleName(QStringLiteral("Şiirin başlığı"));
     m_baslik->installEventFilter(this);
 
     QLabel *label4 = createPlainLabel(QStringLiteral("BAŞLIK"), SheetLayout::TitleLabel,
@@ -109,15 +110,18 @@ void Form1::createVerseRows()
         line->setGeometry(SheetLayout::lineRect(n));
         line->setFont(lineFont);
         line->setToolTip(QStringLiteral("%1. Mısra").arg(n));
+        line->setAccessibleName(QStringLiteral("%1. mısra").arg(n));
         line->installEventFilter(this);
         m_satirlar[n] = line;
 
         m_sayac[n] =
             createPlainLabel(QStringLiteral("0"), SheetLayout::counterRect(n), counterFont, this);
         m_sayac[n]->setObjectName(QStringLiteral("Sayac_%1").arg(n));
+        setCounter(n, QStringLiteral("0")); // also names it for screen readers
 
         auto *quill = new QLabel(this);
         quill->setObjectName(QStringLiteral("Resim_%1").arg(n));
+        quill->setAccessibleName(QStringLiteral("%1. mısra yazılıyor").arg(n));
         quill->setGeometry(SheetLayout::quillRect(n));
         quill->setPixmap(n <= SheetLayout::LastLeftColumnLine ? leftQuill : rightQuill);
         quill->setScaledContents(true);
@@ -202,7 +206,11 @@ QString Form1::counter(int n) const
 
 void Form1::setCounter(int n, const QString &caption)
 {
-    m_sayac.at(n)->setText(caption);
+    QLabel *label = m_sayac.at(n);
+    label->setText(caption);
+    if (n <= LineCount)
+        label->setAccessibleName(
+            QStringLiteral("%1. mısranın hece sayısı: %2").arg(n).arg(caption));
 }
 
 void Form1::setQuillVisible(int n, bool visible)

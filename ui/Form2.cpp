@@ -32,6 +32,7 @@ Form2::Form2(QWidget *parent) : QDialog(parent)
 
     m_text1 = new QPlainTextEdit(this);
     m_text1->setObjectName("Text1");
+    m_text1->setAccessibleName(QStringLiteral("Şiirin yazımı"));
     m_text1->setGeometry(twipsRect(180, 270, 6045, 8610));
     m_text1->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_text1->setLineWidth(1);
