@@ -20,6 +20,8 @@ private slots:
     void windowProperties();
     void geometry_data();
     void geometry();
+    void captionsFitTheirBoxes_data();
+    void captionsFitTheirBoxes();
     void toolTips_data();
     void toolTips();
     void tabCyclesBothWays();
@@ -125,6 +127,35 @@ void TestForm1::geometry()
     QFETCH(QRect, expected);
     Form1 form;
     QCOMPARE(element<QWidget>(form, name)->geometry(), expected);
+}
+
+void TestForm1::captionsFitTheirBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+
+    for (const char *label : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        QTest::newRow(label) << label << QString();
+    QTest::newRow("counter with two digits") << "Sayac_1"
+                                             << "88";
+    QTest::newRow("counter of the right column") << "Sayac_32"
+                                                 << "88";
+}
+
+void TestForm1::captionsFitTheirBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    Form1 form;
+    auto *label = element<QLabel>(form, name);
+    if (!caption.isEmpty())
+        label->setText(caption);
+    const QFontMetrics metrics(label->font());
+    QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+             qPrintable(QStringLiteral("%1 wide in %2")
+                            .arg(metrics.horizontalAdvance(label->text()))
+                            .arg(label->width())));
+    QVERIFY(metrics.height() <= label->height());
 }
 
 void TestForm1::toolTips_data()
