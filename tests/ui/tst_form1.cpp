@@ -22,6 +22,8 @@ private slots:
     void geometry();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
+    void fontsFallBackToFreeFaces_data();
+    void fontsFallBackToFreeFaces();
     void toolTips_data();
     void toolTips();
     void tabCyclesBothWays();
@@ -156,6 +158,31 @@ void TestForm1::captionsFitTheirBoxes()
                             .arg(metrics.horizontalAdvance(label->text()))
                             .arg(label->width())));
     QVERIFY(metrics.height() <= label->height());
+}
+
+void TestForm1::fontsFallBackToFreeFaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("faces");
+
+    const QStringList sans{"MS Reference Sans Serif", "Verdana", "DejaVu Sans"};
+    QTest::newRow("title box") << "Baslik" << sans;
+    QTest::newRow("verse line") << "Satirlar_1" << sans;
+    QTest::newRow("counter") << "Sayac_1" << sans;
+    QTest::newRow("command label") << "Label2" << sans;
+    QTest::newRow("extra counter") << "Sayac_33" << QStringList{"Courier New", "Liberation Mono"};
+    QTest::newRow("window") << "Form1" << QStringList{"Cambria", "Caladea"};
+}
+
+// Whichever faces the machine has, every text is drawn in one of the chosen ones.
+void TestForm1::fontsFallBackToFreeFaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, faces);
+    Form1 form;
+    QWidget *widget = name == "Form1" ? &form : element<QWidget>(form, name);
+    const QString face = QFontInfo(widget->font()).family();
+    QVERIFY2(faces.contains(face), qPrintable(face));
 }
 
 void TestForm1::toolTips_data()
