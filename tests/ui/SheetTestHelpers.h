@@ -33,6 +33,21 @@ inline QLabel *quill(QWidget &window, int n)
     return element<QLabel>(window, QStringLiteral("Resim_%1").arg(n));
 }
 
+// Shows a window and waits until it has the keyboard.
+inline void showAndActivate(QWidget &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// No window of a test may stay open after it (tooltips aside).
+inline void verifyNoWindowLeftOpen()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible() || widget->inherits("QTipLabel"),
+                 qPrintable(widget->objectName()));
+}
+
 // Types text as key presses, one character each; QTest::keyClicks loses non-Latin-1 letters.
 inline void typeText(QWidget *widget, const QString &text)
 {

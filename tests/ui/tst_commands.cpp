@@ -48,12 +48,6 @@ CommandLabel *commandLabel(QWidget &window, const QString &name)
     return element<CommandLabel>(window, name);
 }
 
-void showAndActivate(QWidget &window)
-{
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 void setAllLabels(Form1 &form, QRgb colour)
 {
     for (const char *name : {"Label1", "Label2", "Label3", "Label5"})
@@ -124,9 +118,7 @@ void TestCommands::initTestCase()
 
 void TestCommands::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!widget->isVisible() || widget->inherits("QTipLabel"),
-                 qPrintable(widget->objectName()));
+    verifyNoWindowLeftOpen();
 }
 
 void TestCommands::labelColours_data()

@@ -41,13 +41,6 @@ private slots:
 
 namespace {
 
-// Shows a fresh main window and waits until it has the keyboard.
-void showAndActivate(Form1 &form)
-{
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
 void clickInto(Form1 &form, int line)
 {
     QTest::mouseClick(verseLine(form, line), Qt::LeftButton, {}, QPoint(5, 5));
@@ -62,9 +55,7 @@ void TestForm1::initTestCase()
 
 void TestForm1::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!widget->isVisible() || widget->inherits("QTipLabel"),
-                 qPrintable(widget->objectName()));
+    verifyNoWindowLeftOpen();
 }
 
 void TestForm1::startUpState()
