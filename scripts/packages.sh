@@ -8,10 +8,13 @@ BUILD_PACKAGES=(
     fonts-dejavu-core fonts-liberation fonts-crosextra-caladea
 )
 
-# To run every test: a private X server, a small window manager, and tools that type,
-# click and read the clipboard like a user.
+# To run every test: a private X server, a small window manager, tools that type, click
+# and read the clipboard like a user, the accessibility bus a screen reader uses, and
+# clang with its libFuzzer runtime for the fuzz targets.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
+    clang libclang-rt-14-dev
 )
 
 missing_packages() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Velmorin and runs every test twice: once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, once as a normal optimised build. Warnings are errors.
+# UndefinedBehaviorSanitizer, once as a normal optimised build; in between, the fuzz targets
+# run for a bounded time. Warnings are errors.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/packages.sh
@@ -19,6 +20,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORIN_SANITIZE=ON
+
+echo "== Fuzz targets of the core (clang, libFuzzer, sanitizers; bounded time) =="
+CC=clang CXX=clang++ cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/fuzz
+(cd build/fuzz && ctest --output-on-failure)
 
 echo "== Test suite, optimised build =="
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo

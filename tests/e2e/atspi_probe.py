@@ -1,0 +1,277 @@
+#!/usr/bin/python3
+"""Reads Velmorin's widgets through the accessibility tree (AT-SPI), as a screen reader would.
+
+Widgets are found by where they stand in the main window (x, y, width, height in logical
+pixels from the window's top left corner), so the check also holds the layout to its place.
+A text box reads as its content, a label as its caption.
+
+    atspi_probe.py PID ready TIMEOUT
+        Waits until program PID shows its window "Velmorin" in the tree; prints its
+        position and size on the screen as "X Y W H".
+    atspi_probe.py PID expect TIMEOUT X Y W H TEXT [X Y W H TEXT ...]
+        Waits until every widget named by its place shows its TEXT. A TEXT that starts with
+        "re:" is a regular expression that the whole of what it shows must match. Exit
+        status 1 when one still differs at the end, with what it showed.
+    atspi_probe.py PID dialog TIMEOUT TITLE PROMPT DEFAULT OTHER
+        Waits for a message box titled TITLE that says PROMPT and offers exactly the
+        buttons DEFAULT and OTHER, DEFAULT being the one that Return presses.
+    atspi_probe.py PID dump
+        Prints the program's accessibility tree.
+
+Every wait is bounded by TIMEOUT seconds; the tree is read afresh on every try.
+"""
+
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi
+
+MAIN_WINDOW = "Velmorin"
+POLL_SECONDS = 0.2
+MAX_DEPTH = 6
+
+# A call into a program that hangs must not hang the probe.
+Atspi.set_timeout(2000, 10000)
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        try:
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.get_process_id() == pid:
+                try:
+                    app.set_cache_mask(Atspi.Cache.NONE)
+                    app.clear_cache()
+                except Exception:
+                    pass
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def children(accessible):
+    try:
+        count = accessible.childCount
+    except Exception:
+        return []
+    found = []
+    for index in range(count):
+        try:
+            child = accessible.getChildAtIndex(index)
+        except Exception:
+            continue
+        if child is not None:
+            found.append(child)
+    return found
+
+
+def extents(accessible):
+    try:
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (box.x, box.y, box.width, box.height)
+    except Exception:
+        return None
+
+
+def role(accessible):
+    try:
+        return accessible.getRoleName()
+    except Exception:
+        return "?"
+
+
+def name(accessible):
+    try:
+        return accessible.name or ""
+    except Exception:
+        return ""
+
+
+def shown_text(accessible):
+    """A text box's content; a label's caption."""
+    if role(accessible) in ("text", "entry", "password text"):
+        try:
+            return accessible.queryText().getText(0, -1)
+        except Exception:
+            return None
+    return name(accessible)
+
+
+def top_levels(app):
+    return children(app) if app is not None else []
+
+
+def main_window(app):
+    for window in top_levels(app):
+        if name(window) == MAIN_WINDOW and extents(window) is not None:
+            return window
+    return None
+
+
+def descendants(accessible, depth=0):
+    for child in children(accessible):
+        yield child
+        if depth < MAX_DEPTH:
+            yield from descendants(child, depth + 1)
+
+
+def widget_at(window, place):
+    """The widget whose extents are exactly `place`, relative to the window."""
+    origin = extents(window)
+    x, y, w, h = place
+    wanted = (origin[0] + x, origin[1] + y, w, h)
+    for accessible in descendants(window):
+        if extents(accessible) == wanted:
+            return accessible
+    return None
+
+
+def widgets_near(window, place):
+    origin = extents(window)
+    x, y = place[0], place[1]
+    lines = []
+    for accessible in descendants(window):
+        box = extents(accessible)
+        if box is None or box[2] <= 0:
+            continue
+        rel = (box[0] - origin[0], box[1] - origin[1], box[2], box[3])
+        if abs(rel[0] - x) <= 30 and abs(rel[1] - y) <= 30:
+            lines.append(f"      {role(accessible)} at {rel}: {shown_text(accessible)!r}")
+    return lines
+
+
+def matches(got, wanted):
+    if got is None:
+        return False
+    if wanted.startswith("re:"):
+        return re.fullmatch(wanted[3:], got) is not None
+    return got == wanted
+
+
+def wait_for(timeout, attempt):
+    """Runs attempt() until it returns (True, ...) or the time is up; returns its last result."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = attempt()
+        if result[0] or time.monotonic() >= deadline:
+            return result
+        time.sleep(POLL_SECONDS)
+
+
+def command_ready(pid, timeout):
+    def attempt():
+        window = main_window(find_application(pid))
+        if window is None or not children(window):
+            return (False, None)
+        return (True, extents(window))
+
+    ok, box = wait_for(timeout, attempt)
+    if not ok:
+        print(f"no window {MAIN_WINDOW!r} of process {pid} in the accessibility tree",
+              file=sys.stderr)
+        return 1
+    print(*box)
+    return 0
+
+
+def command_expect(pid, timeout, items):
+    def attempt():
+        window = main_window(find_application(pid))
+        if window is None:
+            return (False, [f"no window {MAIN_WINDOW!r} of process {pid}"])
+        problems = []
+        for place, wanted in items:
+            widget = widget_at(window, place)
+            if widget is None:
+                problems.append(f"no widget at {place}; near it:")
+                problems.extend(widgets_near(window, place) or ["      (nothing)"])
+                continue
+            got = shown_text(widget)
+            if not matches(got, wanted):
+                problems.append(f"{role(widget)} at {place} shows {got!r}, expected {wanted!r}")
+        return (not problems, problems)
+
+    ok, problems = wait_for(timeout, attempt)
+    for problem in problems:
+        print("    " + problem, file=sys.stderr)
+    return 0 if ok else 1
+
+
+def command_dialog(pid, timeout, title, prompt, default_button, other_button):
+    def attempt():
+        problems = []
+        boxes = [w for w in top_levels(find_application(pid)) if name(w) == title]
+        if not boxes:
+            return (False, [f"no window titled {title!r}"])
+        box = boxes[0]
+        widgets = list(descendants(box))
+        texts = [name(w) for w in widgets if role(w) == "label"]
+        if prompt not in texts:
+            problems.append(f"the box says {texts!r}, expected {prompt!r}")
+        buttons = [w for w in widgets if role(w) == "push button"]
+        names = sorted(name(b) for b in buttons)
+        if names != sorted([default_button, other_button]):
+            problems.append(f"buttons {names!r}, expected {[default_button, other_button]!r}")
+        defaults = [name(b) for b in buttons
+                    if b.getState().contains(pyatspi.STATE_IS_DEFAULT)]
+        if defaults != [default_button]:
+            problems.append(f"default button {defaults!r}, expected {default_button!r}")
+        return (not problems, problems)
+
+    ok, problems = wait_for(timeout, attempt)
+    for problem in problems:
+        print("    " + problem, file=sys.stderr)
+    return 0 if ok else 1
+
+
+def command_dump(pid):
+    app = find_application(pid)
+    if app is None:
+        print(f"process {pid} is not in the accessibility tree")
+        return 1
+
+    def show(accessible, depth):
+        print(f"{'  ' * depth}{role(accessible)} {name(accessible)!r} {extents(accessible)}"
+              + (f" text={shown_text(accessible)!r}" if role(accessible) == "text" else ""))
+        if depth < MAX_DEPTH:
+            for child in children(accessible):
+                show(child, depth + 1)
+
+    show(app, 0)
+    return 0
+
+
+def usage():
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+def main(argv):
+    if len(argv) < 3:
+        return usage()
+    pid, command, rest = int(argv[1]), argv[2], argv[3:]
+    if command == "dump":
+        return command_dump(pid)
+    if not rest:
+        return usage()
+    timeout = float(rest[0])
+    args = rest[1:]
+    if command == "ready" and not args:
+        return command_ready(pid, timeout)
+    if command == "expect" and args and len(args) % 5 == 0:
+        items = []
+        for i in range(0, len(args), 5):
+            place = tuple(int(v) for v in args[i:i + 4])
+            items.append((place, args[i + 4]))
+        return command_expect(pid, timeout, items)
+    if command == "dialog" and len(args) == 4:
+        return command_dialog(pid, timeout, *args)
+    return usage()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

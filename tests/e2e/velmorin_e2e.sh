@@ -1,0 +1,500 @@
+#!/usr/bin/env bash
+# Velmorin from end to end, on a private X server with a real window manager, driven as a
+# user drives it: the title and six lines typed (pasted, for the Turkish letters), Tab from
+# box to box, the command labels clicked where they stand on the screen.
+#
+# Checks: the window's place and size; the syllable counters and the capitals of each line
+# left, read through the accessibility tree; the preview's text, copied from it and compared
+# byte for byte; the preview closing; the line left open keeping its text over the preview;
+# the exit confirmation box and the program ending with status 0.
+#
+# Usage: velmorin_e2e.sh PATH-TO-VELMORIN
+# Set VELMORIN_E2E_KEEP=1 to keep the work folder (logs, screenshots of the typed sheet and
+# of the preview) after a pass too.
+
+set -uo pipefail
+
+PROGRAM=${1:?usage: velmorin_e2e.sh PATH-TO-VELMORIN}
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+PROBE="$HERE/atspi_probe.py"
+# Debian's interpreter: pyatspi is a Debian package, and an interpreter found earlier on the
+# PATH (a virtual environment, pyenv) would not see it.
+PYTHON=/usr/bin/python3
+
+# Bounds for every wait, in seconds; a sanitizer build starts and ends more slowly.
+WAIT_START=60
+WAIT_UI=20
+WAIT_EXIT=60
+# The whole run, well inside CTest's limit, so that the cleanup below always runs.
+RUN_LIMIT=160
+
+# Where each element stands in the main window (x y width height, logical pixels).
+TITLE_BOX=(342 31 185 25)
+LINE_BOX=(
+    ""
+    "43 74 345 25" "43 106 345 25" "43 138 345 25" "43 170 345 25"
+    "43 218 345 25" "43 250 345 25"
+)
+COUNTER=(
+    ""
+    "14 79 25 25" "14 111 25 25" "14 143 25 25" "14 175 25 25"
+    "14 223 25 25" "14 255 25 25"
+)
+CLOSE_LABEL=(405 645 61 25)
+COMPOSE_LABEL=(312 675 70 25)
+# In the preview window.
+PREVIEW_TEXT=(12 18 403 574)
+PREVIEW_CLOSE_LABEL=(185 603 61 25)
+
+MAIN_TITLE='Velmorin'
+PREVIEW_TITLE='Şiirin Yazımı'
+CONFIRM_TITLE='Çıkış Onayı'
+CONFIRM_PROMPT='Çıkmak istediğinize emin misiniz?'
+
+# The poem typed: the title, five lines left with Tab, and a sixth still being written
+# (lower case, blanks around it) when YAZDIR is clicked.
+POEM_TITLE='gönül ışığı'
+TYPED=(
+    ""
+    'Çağlayan sular gibi coşar'
+    'İnce bir sızı düşer gönlüme'
+    'hâlâ yâr diye çırpınır kalbim'
+    'Öyle uzak ki şu dağlar'
+    'Gece iner, yol biter ağır ağır'
+    '   yine de ümit var içimde  '
+)
+# Each left line in capitals, Turkish rules (i → İ, ı → I), and its vowels counted.
+CAPITALS=(
+    ""
+    'ÇAĞLAYAN SULAR GİBİ COŞAR'
+    'İNCE BİR SIZI DÜŞER GÖNLÜME'
+    'HÂLÂ YÂR DİYE ÇIRPINIR KALBİM'
+    'ÖYLE UZAK Kİ ŞU DAĞLAR'
+    'GECE İNER, YOL BİTER AĞIR AĞIR'
+)
+SYLLABLES=("" 9 10 10 8 11)
+LEFT_LINES=5
+OPEN_LINE=6
+# The composed poem as copied from the preview (LF line ends): the bracketed title, a blank
+# line, each line in capitals trimmed of blanks with one blank before it, a blank line after
+# the fourth, and the first empty line (7) closing it.
+EXPECTED_POEM=$'   [ GÖNÜL IŞIĞI ] \n\n'
+EXPECTED_POEM+=$' ÇAĞLAYAN SULAR GİBİ COŞAR\n İNCE BİR SIZI DÜŞER GÖNLÜME\n'
+EXPECTED_POEM+=$' HÂLÂ YÂR DİYE ÇIRPINIR KALBİM\n ÖYLE UZAK Kİ ŞU DAĞLAR\n\n'
+EXPECTED_POEM+=$' GECE İNER, YOL BİTER AĞIR AĞIR\n YİNE DE ÜMİT VAR İÇİMDE\n \n'
+
+# ---------------------------------------------------------------------------------------
+# Output, failure and cleanup
+
+STEP=0
+WORK=""
+XVFB_PID=""
+WM_PID=""
+BUS_PID=""
+APP_PID=""
+CLIP_PID=""
+RUN_TAG=""
+WATCHDOG_PID=""
+FAILED=0
+
+step() {
+    STEP=$((STEP + 1))
+    echo "[$STEP] $*"
+}
+
+ok() {
+    echo "    ok: $*"
+}
+
+screenshot() {
+    local file="$WORK/$1.png"
+    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null &&
+        timeout 15 import -display "$DISPLAY" -window root "$file" 2>/dev/null; then
+        echo "$file"
+    elif [ -n "${DISPLAY:-}" ] && command -v xwd >/dev/null &&
+        timeout 15 xwd -display "$DISPLAY" -root -silent -out "${file%.png}.xwd" 2>/dev/null; then
+        echo "${file%.png}.xwd"
+    else
+        echo "(no screenshot could be taken)"
+    fi
+}
+
+fail() {
+    FAILED=1
+    echo "FAIL at step $STEP: $*" >&2
+    if [ -n "$WORK" ]; then
+        echo "    screenshot: $(screenshot "failure-step-$STEP")" >&2
+        if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+            if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+                timeout 30 "$PYTHON" "$PROBE" "$APP_PID" dump >"$WORK/accessibility-tree.txt" 2>&1
+                echo "    accessibility tree: $WORK/accessibility-tree.txt" >&2
+            fi
+        elif [ -n "$APP_PID" ]; then
+            wait "$APP_PID"
+            echo "    Velmorin had already ended, with status $?" >&2
+            APP_PID=""
+        fi
+        if [ -s "$WORK/velmorin.log" ]; then
+            echo "    program output ($WORK/velmorin.log), last lines:" >&2
+            tail -n 20 "$WORK/velmorin.log" | sed 's/^/      /' >&2
+        fi
+    fi
+    exit 1
+}
+
+# Ends a process that this script started, by its id; bounded.
+stop_pid() {
+    local pid=$1 i
+    [ -n "$pid" ] || return 0
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    kill -TERM "$pid" 2>/dev/null
+    for ((i = 0; i < 50; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+# The accessibility bus and registry are started by the private D-Bus daemon, not by this
+# script directly; they carry this run's tag in their environment and are ended by id.
+stop_tagged_processes() {
+    local environ pid
+    [ -n "$RUN_TAG" ] || return 0
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = "$$" ] && continue
+        if grep -qzxF "VELMORIN_E2E_RUN=$RUN_TAG" "$environ" 2>/dev/null; then
+            kill -TERM "$pid" 2>/dev/null
+        fi
+    done
+}
+
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
+    stop_pid "$APP_PID"
+    stop_pid "$CLIP_PID"
+    stop_pid "$BUS_PID"
+    stop_tagged_processes
+    stop_pid "$WM_PID"
+    stop_pid "$XVFB_PID"
+    if [ -n "$WORK" ]; then
+        if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ "${VELMORIN_E2E_KEEP:-0}" != 1 ]; then
+            rm -rf "$WORK"
+        else
+            echo "Logs and screenshots kept in $WORK"
+        fi
+    fi
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'fail "the run was stopped (over ${RUN_LIMIT}s, or from outside)"' TERM
+(
+    for ((i = 0; i < RUN_LIMIT; i++)); do
+        sleep 1
+        kill -0 "$$" 2>/dev/null || exit 0
+    done
+    kill -TERM "$$"
+) &
+WATCHDOG_PID=$!
+
+# Runs "$@" until it succeeds or SECONDS pass; bounded.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+probe() {
+    timeout $((WAIT_START + 30)) "$PYTHON" "$PROBE" "$APP_PID" "$@"
+}
+
+# Checks gathered for one "probe expect" call: place x y w h, then what it must show.
+CHECKS=()
+
+expect_line() {
+    local place
+    read -ra place <<<"${LINE_BOX[$1]}"
+    CHECKS+=("${place[@]}" "$2")
+}
+
+# A counter label has no text of its own in the tree, only its name: the caption itself,
+# or a name written for screen readers that ends in it ("…: 9").
+expect_counter() {
+    local place
+    read -ra place <<<"${COUNTER[$1]}"
+    CHECKS+=("${place[@]}" "re:(.*: )?$2")
+}
+
+# Waits until every gathered check holds; clears the list.
+checks_hold() {
+    local status
+    probe expect "$WAIT_UI" "${CHECKS[@]}"
+    status=$?
+    CHECKS=()
+    return "$status"
+}
+
+# ---------------------------------------------------------------------------------------
+# X helpers
+
+active_window_is() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
+# Reads a window's place on the screen into WX WY WW WH.
+read_geometry() {
+    local X="" Y="" WIDTH="" HEIGHT=""
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9-]+$')"
+    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    [ -n "$WX" ] && [ -n "$WY" ]
+}
+
+# The first visible window whose name is exactly NAME, waiting up to SECONDS.
+find_window() {
+    local name=$1 seconds=$2
+    timeout "$seconds" xdotool search --sync --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1
+}
+
+no_visible_window() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# Left click at the centre of the rectangle X Y W H of a window placed at OX OY.
+click_centre() {
+    local ox=$1 oy=$2 x=$3 y=$4 w=$5 h=$6
+    xdotool mousemove --sync $((ox + x + w / 2)) $((oy + y + h / 2)) click 1
+}
+
+clipboard_holds() {
+    timeout 5 xclip -o -selection clipboard -t UTF8_STRING >"$WORK/clipboard-now.txt" 2>/dev/null &&
+        cmp -s "$1" "$WORK/clipboard-now.txt"
+}
+
+# Puts TEXT on the clipboard (served by an xclip of ours), pastes it with Ctrl+V and waits
+# until the box at window place X Y W H shows it. Pasting carries every Turkish letter
+# through, where synthetic key presses of letters missing from the key map lose some.
+paste_into() {
+    local text=$1 what=$2
+    shift 2
+    printf '%s' "$text" >"$WORK/to-paste.txt"
+    xclip -quiet -selection clipboard -t UTF8_STRING -i "$WORK/to-paste.txt" >>"$WORK/xclip.log" 2>&1 &
+    CLIP_PID=$!
+    wait_until "$WAIT_UI" clipboard_holds "$WORK/to-paste.txt" ||
+        fail "the clipboard did not take the text for $what"
+    xdotool key --clearmodifiers ctrl+v
+    probe expect "$WAIT_UI" "$@" "$text" || fail "$what does not show the pasted text"
+    stop_pid "$CLIP_PID"
+    CLIP_PID=""
+    ok "$what holds '$text'"
+}
+
+visible_text() {
+    sed -e 's/ /·/g' -e 's/$/¶/' "$1"
+}
+
+# ---------------------------------------------------------------------------------------
+
+step "Checking the tools"
+[ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
+missing=()
+for tool in Xvfb openbox xdotool xclip xprop dbus-daemon dbus-send timeout; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[ -x "$PYTHON" ] && "$PYTHON" -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
+[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi2-core")
+[ ${#missing[@]} -eq 0 ] ||
+    fail "missing: ${missing[*]} (bash scripts/test.sh installs the test packages)"
+ok "program $PROGRAM"
+
+# Nothing of the developer's session may leak in: not the display, not the buses, not a
+# platform plugin or scaling that would move the window's elements.
+ORIGINAL_DISPLAY=${DISPLAY:-}
+unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS \
+    SESSION_MANAGER QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_IM_MODULE XMODIFIERS \
+    GTK_IM_MODULE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+    QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_ACCESSIBILITY QT_STYLE_OVERRIDE
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmorin-e2e.XXXXXX") || fail "no work folder"
+RUN_TAG=$(basename "$WORK")
+export VELMORIN_E2E_RUN="$RUN_TAG"
+mkdir -m 700 "$WORK/runtime" "$WORK/config" "$WORK/cache"
+export XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache"
+echo "    work folder: $WORK"
+
+step "Starting a private X server"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display.txt" >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+display_known() {
+    kill -0 "$XVFB_PID" 2>/dev/null || return 2
+    grep -q '^[0-9][0-9]*$' "$WORK/display.txt" 2>/dev/null
+}
+wait_until "$WAIT_UI" display_known || fail "Xvfb did not start: $(tail -n 5 "$WORK/xvfb.log")"
+DISPLAY=":$(head -n 1 "$WORK/display.txt")"
+export DISPLAY
+[ "$DISPLAY" != "$ORIGINAL_DISPLAY" ] || fail "Xvfb took the developer's display $DISPLAY"
+ok "Xvfb on display $DISPLAY, 1280x800"
+
+step "Starting the window manager"
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+wm_running() {
+    kill -0 "$WM_PID" 2>/dev/null || return 2
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wait_until "$WAIT_UI" wm_running || fail "openbox did not start: $(tail -n 5 "$WORK/openbox.log")"
+ok "openbox runs"
+
+step "Starting a private D-Bus session with the accessibility bus"
+dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$WORK/bus.txt" >"$WORK/dbus.log" 2>&1 &
+BUS_PID=$!
+bus_known() {
+    kill -0 "$BUS_PID" 2>/dev/null || return 2
+    grep -q '^unix:' "$WORK/bus.txt" 2>/dev/null
+}
+wait_until "$WAIT_UI" bus_known || fail "dbus-daemon did not start: $(tail -n 5 "$WORK/dbus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.txt")
+export DBUS_SESSION_BUS_ADDRESS
+# The program joins the accessibility bus only when it is there as it starts.
+timeout "$WAIT_UI" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >"$WORK/a11y-bus.txt" 2>&1 ||
+    fail "the accessibility bus did not start: $(cat "$WORK/a11y-bus.txt")"
+ok "session bus $DBUS_SESSION_BUS_ADDRESS"
+
+step "Starting Velmorin"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >"$WORK/velmorin.log" 2>&1 &
+APP_PID=$!
+MAIN=""
+# Stops waiting as soon as the window is there, or the program has ended.
+main_window_or_end() {
+    kill -0 "$APP_PID" 2>/dev/null || return 0
+    MAIN=$(xdotool search --onlyvisible --name "^${MAIN_TITLE}\$" 2>/dev/null | head -n 1)
+    [ -n "$MAIN" ]
+}
+wait_until "$WAIT_START" main_window_or_end
+kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended before showing its window"
+[ -n "$MAIN" ] || fail "no window '$MAIN_TITLE' appeared within ${WAIT_START}s"
+[ "$(xdotool getwindowpid "$MAIN" 2>/dev/null)" = "$APP_PID" ] ||
+    fail "window $MAIN is not Velmorin's (process $APP_PID)"
+read_geometry "$MAIN" || fail "cannot read the window's geometry"
+[ "$WX,$WY,$WW,$WH" = "263,13,874,705" ] ||
+    fail "window at ($WX,$WY) ${WW}x${WH}, expected (263,13) 874x705"
+ok "window $MAIN at ($WX,$WY), ${WW}x${WH}"
+TREE_BOX=$(probe ready "$WAIT_START") || fail "Velmorin does not appear in the accessibility tree"
+[ "$TREE_BOX" = "$WX $WY $WW $WH" ] ||
+    fail "the accessibility tree puts the window at '$TREE_BOX', X at '$WX $WY $WW $WH'"
+ok "the accessibility tree shows the window"
+
+step "Activating the window"
+timeout "$WAIT_UI" xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+wait_until "$WAIT_UI" active_window_is "$MAIN" || fail "the window could not be activated"
+ok "active"
+
+step "Typing the title"
+click_centre "$WX" "$WY" "${TITLE_BOX[@]}"
+paste_into "$POEM_TITLE" "the title box" "${TITLE_BOX[@]}"
+
+for ((n = 1; n <= OPEN_LINE; n++)); do
+    step "Tab into line $n and type it"
+    xdotool key --clearmodifiers Tab
+    if [ "$n" -eq 1 ]; then
+        probe expect "$WAIT_UI" "${TITLE_BOX[@]}" 'GÖNÜL IŞIĞI' ||
+            fail "the title was not turned to capitals on leaving it"
+        ok "the title left is in capitals: GÖNÜL IŞIĞI"
+    else
+        previous=$((n - 1))
+        expect_counter "$previous" "${SYLLABLES[$previous]}"
+        expect_line "$previous" "${CAPITALS[$previous]}"
+        checks_hold ||
+            fail "line $previous, once left, does not show its count and capitals"
+        ok "counter $previous shows ${SYLLABLES[$previous]}; line $previous reads '${CAPITALS[$previous]}'"
+    fi
+    read -ra place <<<"${LINE_BOX[$n]}"
+    paste_into "${TYPED[$n]}" "line $n" "${place[@]}"
+done
+
+step "Checking the counters of the lines left, and of the line still open"
+for ((n = 1; n <= LEFT_LINES; n++)); do
+    expect_counter "$n" "${SYLLABLES[$n]}"
+done
+expect_counter "$OPEN_LINE" 0
+checks_hold || fail "the syllable counters are wrong"
+ok "counters 1-5 show ${SYLLABLES[*]:1}; counter 6 still 0"
+screenshot sheet-typed >/dev/null
+
+step "Clicking YAZDIR"
+click_centre "$WX" "$WY" "${COMPOSE_LABEL[@]}"
+PREVIEW=$(find_window "$PREVIEW_TITLE" "$WAIT_UI")
+[ -n "$PREVIEW" ] || fail "no preview window '$PREVIEW_TITLE' appeared"
+read_geometry "$PREVIEW" || fail "cannot read the preview's geometry"
+PX=$WX PY=$WY
+[ "$WW,$WH" = "430,633" ] || fail "the preview is ${WW}x${WH}, expected 430x633"
+# Centred on the 1280x800 screen: (1280-430)/2 = 425, (800-633)/2 = 83.5.
+if [ "$PX" -ne 425 ] || { [ "$PY" -ne 83 ] && [ "$PY" -ne 84 ]; }; then
+    fail "the preview stands at ($PX,$PY), not centred on the screen (425,83)"
+fi
+ok "preview $PREVIEW at ($PX,$PY), 430x633"
+screenshot preview >/dev/null
+
+step "Copying the poem from the preview"
+click_centre "$PX" "$PY" "${PREVIEW_TEXT[@]}"
+wait_until "$WAIT_UI" active_window_is "$PREVIEW" || fail "the preview did not take the focus"
+xdotool key --clearmodifiers ctrl+a
+xdotool key --clearmodifiers ctrl+c
+printf '%s' "$EXPECTED_POEM" >"$WORK/expected-poem.txt"
+if ! wait_until "$WAIT_UI" clipboard_holds "$WORK/expected-poem.txt"; then
+    echo "    The copied poem differs (· is a space, ¶ a line end):" >&2
+    diff -u --label expected --label copied <(visible_text "$WORK/expected-poem.txt") \
+        <(visible_text "$WORK/clipboard-now.txt") | sed 's/^/      /' >&2
+    fail "the preview's text is not the composed poem"
+fi
+ok "the copied text matches the composed poem byte for byte ($(wc -c <"$WORK/expected-poem.txt") bytes):"
+visible_text "$WORK/expected-poem.txt" | sed 's/^/      /'
+
+step "Closing the preview with its KAPAT"
+click_centre "$PX" "$PY" "${PREVIEW_CLOSE_LABEL[@]}"
+wait_until "$WAIT_UI" no_visible_window "$PREVIEW_TITLE" || fail "the preview is still shown"
+ok "the preview is gone"
+# Focus went to the preview and back: no rule runs for that, the open line is untouched.
+expect_line "$OPEN_LINE" "${TYPED[$OPEN_LINE]}"
+expect_counter "$OPEN_LINE" 0
+expect_line "$LEFT_LINES" "${CAPITALS[$LEFT_LINES]}"
+expect_counter "$LEFT_LINES" "${SYLLABLES[$LEFT_LINES]}"
+checks_hold ||
+    fail "the sheet changed while the preview was open"
+ok "line $OPEN_LINE still reads '${TYPED[$OPEN_LINE]}', its counter 0"
+
+step "Clicking KAPAT in the main window"
+read_geometry "$MAIN" || fail "the main window is gone"
+click_centre "$WX" "$WY" "${CLOSE_LABEL[@]}"
+CONFIRM=$(find_window "$CONFIRM_TITLE" "$WAIT_UI")
+[ -n "$CONFIRM" ] || fail "no confirmation box '$CONFIRM_TITLE' appeared"
+probe dialog "$WAIT_UI" "$CONFIRM_TITLE" "$CONFIRM_PROMPT" Evet Hayır ||
+    fail "the confirmation box is not as expected"
+ok "'$CONFIRM_TITLE' asks '$CONFIRM_PROMPT', buttons Evet (default) and Hayır"
+
+step "Answering Evet with Return"
+if ! active_window_is "$CONFIRM"; then
+    timeout "$WAIT_UI" xdotool windowactivate --sync "$CONFIRM" >/dev/null 2>&1
+fi
+wait_until "$WAIT_UI" active_window_is "$CONFIRM" || fail "the confirmation box did not take the focus"
+xdotool key --clearmodifiers Return
+program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+wait_until "$WAIT_EXIT" program_ended || fail "Velmorin still runs ${WAIT_EXIT}s after Evet"
+wait "$APP_PID"
+EXIT_STATUS=$?
+APP_PID=""
+[ "$EXIT_STATUS" -eq 0 ] || fail "Velmorin ended with status $EXIT_STATUS, expected 0"
+ok "Velmorin ended with status 0"
+
+echo "PASS: Velmorin end to end"
