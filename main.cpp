@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
     defaultHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication application(argc, argv);
     displayOpened = true;
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmorin.Velmorin"));
     Velmorin::installTurkishTranslation(application);
 
     Velmorin::Form1 form1;

@@ -10,11 +10,13 @@ BUILD_PACKAGES=(
 
 # To run every test: a private X server, a small window manager, tools that type, click
 # and read the clipboard like a user, the accessibility bus a screen reader uses, and
-# clang with its libFuzzer runtime for the fuzz targets.
+# clang with its libFuzzer runtime for the fuzz targets; to build the .deb (dpkg-shlibdeps
+# and the file tool it needs) and check the desktop entry and the AppStream file.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
     clang libclang-rt-14-dev
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing_packages() {

@@ -1,30 +1,61 @@
 #!/usr/bin/env bash
 # Builds Velmorin and runs every test twice: once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, once as a normal optimised build; in between, the fuzz targets
-# run for a bounded time. Warnings are errors.
+# run for a bounded time. The optimised build is also packaged as a .deb, installed on this
+# machine (as root) and tested there, as /usr/bin/velmorin. Warnings are errors.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
-run_suite() {
+configure_and_build() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja -DVELMORIN_WERROR=ON "$@"
     cmake --build "$dir"
-    (cd "$dir" && ctest --output-on-failure --timeout 600)
+}
+
+run_tests() {
+    (cd "$1" && ctest --output-on-failure --timeout 600)
 }
 
 echo "== Test suite under AddressSanitizer + UndefinedBehaviorSanitizer =="
+configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORIN_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORIN_SANITIZE=ON
+    run_tests build/sanitize
 
 echo "== Fuzz targets of the core (clang, libFuzzer, sanitizers; bounded time) =="
 CC=clang CXX=clang++ cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/fuzz
 (cd build/fuzz && ctest --output-on-failure)
 
-echo "== Test suite, optimised build =="
-run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== Optimised build, its Debian package, and the package installed =="
+# Installing needs root; as another user the installed program is left out of the tests
+# (stated explicitly, so that a root run's setting does not linger in the build's cache).
+if [ "$(id -u)" -eq 0 ]; then
+    test_installed=ON
+else
+    test_installed=OFF
+fi
+configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELMORIN_TEST_INSTALLED=$test_installed
+rm -f build/release/velmorin_*.deb
+(cd build/release && cpack -G DEB)
+deb=$(echo build/release/velmorin_*.deb)
+[ -f "$deb" ] || { echo "cpack made no package in build/release" >&2; exit 1; }
+dpkg-deb --info "$deb"
+if [ "$test_installed" = ON ]; then
+    echo "Installing $deb"
+    # --reinstall: a rebuild keeps its version number, and must still replace the installed one.
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "./$deb"
+else
+    echo "Not root: $deb is built but not installed, and the tests of the installed"
+    echo "program (installed_package, e2e_installed) are skipped. Installing needs:"
+    echo "  sudo apt-get install -y --reinstall ./$deb"
+    echo "Run this script as root to install the package and test the installed program too."
+fi
+
+echo "== Test suite, optimised build$([ "$test_installed" = ON ] && echo ", and the installed program") =="
+run_tests build/release

@@ -59,7 +59,6 @@ Form1::Form1(QWidget *parent)
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Velmorin"));
     setWindowIcon(QIcon(QStringLiteral(":/velmorin.ico")));
-    setFont(SheetFonts::serif(8.25));
     setGeometry(SheetLayout::WindowGeometry);
     setFixedSize(SheetLayout::WindowGeometry.size());
     setFocusPolicy(Qt::NoFocus);
@@ -68,6 +67,9 @@ Form1::Form1(QWidget *parent)
     createTitle();
     createVerseRows();
     createCommandLabels();
+    // The window's own face shows in none of its elements; set last, so that no element is
+    // first laid out in it.
+    setFont(SheetFonts::serif(8.25));
 
     QWidget::setTabOrder(m_baslik, m_satirlar[1]);
     for (int n = 1; n < LineCount; ++n)
