@@ -30,6 +30,8 @@ private slots:
     void resetClearsSheet();
     void exitAnsweredNo();
     void exitAnsweredYes();
+    void escapeAnswersNo();
+    void otherCloseAsksNothing();
     void aboutBox();
     void composeWithEmptyTitle();
     void composeShowsPoemAndStartsEmptyEachTime();
@@ -295,6 +297,31 @@ void TestCommands::exitAnsweredYes()
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(seen.title, u"Çıkış Onayı"_qs);
     QVERIFY(!form.isVisible());
+}
+
+void TestCommands::escapeAnswersNo()
+{
+    Form1 form;
+    showAndActivate(form);
+    QString title;
+    whenModalOpens([&title](QWidget *box) {
+        title = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::mouseClick(commandLabel(form, "Label1"), Qt::LeftButton);
+    QCOMPARE(title, u"Çıkış Onayı"_qs);
+    QVERIFY(form.isVisible());
+}
+
+void TestCommands::otherCloseAsksNothing()
+{
+    Form1 form;
+    showAndActivate(form);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    QVERIFY(form.close()); // as the window manager or Alt+F4 would
+    QVERIFY(!form.isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestCommands::aboutBox()
