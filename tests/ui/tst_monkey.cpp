@@ -2,6 +2,7 @@
 // with the sheet's invariants checked after every action. A failure names the seed and the
 // action, so it can be replayed:
 //   VELMORIN_MONKEY_SEED=<seed> VELMORIN_MONKEY_ACTIONS=<n> tst_monkey
+// Runs longer than five minutes need QTEST_FUNCTION_TIMEOUT (milliseconds) raised.
 #include "CommandLabel.h"
 #include "Form1.h"
 #include "Form2.h"
