@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 namespace Velmorin {
 
@@ -116,10 +117,9 @@ void Form1::createVerseRows()
         line->installEventFilter(this);
         m_satirlar[n] = line;
 
-        m_sayac[n] =
-            createPlainLabel(QStringLiteral("0"), SheetLayout::counterRect(n), counterFont, this);
+        m_sayac[n] = createPlainLabel(QString(), SheetLayout::counterRect(n), counterFont, this);
         m_sayac[n]->setObjectName(QStringLiteral("Sayac_%1").arg(n));
-        setCounter(n, QStringLiteral("0")); // also names it for screen readers
+        setCounter(n, QStringLiteral("0")); // the caption and the name screen readers use
 
         auto *quill = new QLabel(this);
         quill->setObjectName(QStringLiteral("Resim_%1").arg(n));
@@ -256,14 +256,9 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     // no rule; a move between elements runs the leave rule of the old one, then the enter
     // rule of the new one, also when it happened while the window was inactive.
     if (event->type() == QEvent::FocusIn) {
-        if (watched == m_baslik) {
-            elementFocused(TitleElement);
-        } else {
-            for (int n = 1; n <= LineCount; ++n) {
-                if (watched == m_satirlar[n])
-                    elementFocused(n);
-            }
-        }
+        // Element numbers follow the array: 0 holds no line, so the title takes its place.
+        const auto found = std::find(m_satirlar.begin() + 1, m_satirlar.end(), watched);
+        elementFocused(found == m_satirlar.end() ? TitleElement : int(found - m_satirlar.begin()));
     }
     return QWidget::eventFilter(watched, event);
 }

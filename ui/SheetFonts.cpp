@@ -22,7 +22,7 @@ QStringList installedChoice(const QStringList &families)
 QFont font(const QStringList &families, qreal points, QFont::Weight weight, QFont::StyleHint hint)
 {
     QFont result;
-    result.setFamilies(installedChoice(families));
+    result.setFamilies(families);
     result.setStyleHint(hint);
     result.setPointSizeF(points);
     result.setWeight(weight);
@@ -31,20 +31,24 @@ QFont font(const QStringList &families, qreal points, QFont::Weight weight, QFon
 
 } // namespace
 
+// Each list is looked up once: the installed faces do not change while the program runs.
 QFont sans(qreal points, QFont::Weight weight)
 {
-    return font({"MS Reference Sans Serif", "Verdana", "DejaVu Sans"}, points, weight,
-                QFont::SansSerif);
+    static const QStringList families =
+        installedChoice({"MS Reference Sans Serif", "Verdana", "DejaVu Sans"});
+    return font(families, points, weight, QFont::SansSerif);
 }
 
 QFont mono(qreal points)
 {
-    return font({"Courier New", "Liberation Mono"}, points, QFont::Normal, QFont::Monospace);
+    static const QStringList families = installedChoice({"Courier New", "Liberation Mono"});
+    return font(families, points, QFont::Normal, QFont::Monospace);
 }
 
 QFont serif(qreal points)
 {
-    return font({"Cambria", "Caladea"}, points, QFont::Normal, QFont::Serif);
+    static const QStringList families = installedChoice({"Cambria", "Caladea"});
+    return font(families, points, QFont::Normal, QFont::Serif);
 }
 
 } // namespace Velmorin::SheetFonts
