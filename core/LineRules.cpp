@@ -6,6 +6,18 @@
 
 namespace Velmorin {
 
+void LineRules::moveFocus(int left, int entered)
+{
+    if (left == entered)
+        return;
+    if (left == PoemSheet::TitleElement)
+        leaveTitle();
+    else
+        leaveLine(left);
+    if (entered != PoemSheet::TitleElement)
+        enterLine(entered);
+}
+
 void LineRules::enterLine(int i)
 {
     // Keep copies of the line and of the counters around it; they are written back below.

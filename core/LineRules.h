@@ -10,16 +10,24 @@ class PoemSheet;
 class LineRules {
 public:
     explicit LineRules(PoemSheet &sheet) : m_sheet(sheet) {}
+    virtual ~LineRules() = default;
+
+    // The focus went from element `left` to element `entered` (PoemSheet::TitleElement or a
+    // line number): the leave rule of the element left runs first, then the enter rule of
+    // the element entered if it is a line. Focus that stays on its element runs nothing.
+    void moveFocus(int left, int entered);
+
+    // The single rules are virtual only so that a test can log the order they run in.
 
     // Line i gained the focus: sends the focus back to the first empty earlier line, if any,
     // and shows the quill of the line that is to be written.
-    void enterLine(int i);
+    virtual void enterLine(int i);
     // Line i lost the focus: shows its syllable count, turns it to capitals, hides its quill.
-    void leaveLine(int i);
+    virtual void leaveLine(int i);
     // The title lost the focus: turns it to capitals.
-    void leaveTitle();
+    virtual void leaveTitle();
     // Empties the title and every line, zeroes the counters and asks for the title's focus.
-    void resetSheet();
+    virtual void resetSheet();
 
 private:
     PoemSheet &m_sheet;

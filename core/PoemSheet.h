@@ -13,6 +13,9 @@ public:
     static constexpr int LineCount = 32;
     static constexpr int CounterCount = LineCount + 1;
     static constexpr int ScratchCount = 3;
+    // The elements that can hold the focus are numbered like the lines; the title box, which
+    // holds no line, takes number 0.
+    static constexpr int TitleElement = 0;
 
     virtual ~PoemSheet() = default;
 

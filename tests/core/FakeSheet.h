@@ -6,18 +6,46 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <utility>
+
+// The program's rules, each run written to a log before it runs.
+class LoggedRules : public Velmorin::LineRules {
+public:
+    LoggedRules(Velmorin::PoemSheet &sheet, QStringList &log) : LineRules(sheet), m_log(log) {}
+
+    void enterLine(int i) override
+    {
+        m_log << QStringLiteral("enter%1").arg(i);
+        LineRules::enterLine(i);
+    }
+    void leaveLine(int i) override
+    {
+        m_log << QStringLiteral("leave%1").arg(i);
+        LineRules::leaveLine(i);
+    }
+    void leaveTitle() override
+    {
+        m_log << QStringLiteral("leaveTitle");
+        LineRules::leaveTitle();
+    }
+    void resetSheet() override
+    {
+        m_log << QStringLiteral("reset");
+        LineRules::resetSheet();
+    }
+
+private:
+    QStringList &m_log;
+};
 
 // A sheet without a window. It carries out focus requests the way the real window does:
-// after the rule that made them has returned, running the leave rule of the element losing
-// the focus and then the enter rule of the element gaining it. Every rule run and every
-// write to counter 33 is logged so tests can check the exact order.
+// after the rule that made them has returned, through the rules' own focus move. Every rule
+// run and every write to counter 33 is logged so tests can check the exact order.
 class FakeSheet : public Velmorin::PoemSheet {
 public:
-    static constexpr int Title = 0; // focus target meaning the title box
-
-    Velmorin::LineRules rules{*this};
     QStringList log;
-    int focus = Title;
+    LoggedRules rules{*this, log};
+    int focus = TitleElement;
 
     FakeSheet() { m_counters.fill(QStringLiteral("0")); }
 
@@ -42,33 +70,20 @@ public:
         m_scratch.at(checked(k, ScratchCount)) = text;
     }
     void requestLineFocus(int n) override { m_request = checked(n, LineCount); }
-    void requestTitleFocus() override { m_request = Title; }
+    void requestTitleFocus() override { m_request = TitleElement; }
 
     bool quillVisible(int n) const { return m_quills.at(checked(n, LineCount)); }
 
     // The user (or a deferred request) moves the focus to a line or to the title.
     void moveFocus(int target)
     {
-        if (target != focus) {
-            if (focus == Title) {
-                log << QStringLiteral("leaveTitle");
-                rules.leaveTitle();
-            } else {
-                log << QStringLiteral("leave%1").arg(focus);
-                rules.leaveLine(focus);
-            }
-            focus = target;
-            if (target != Title) {
-                log << QStringLiteral("enter%1").arg(target);
-                rules.enterLine(target);
-            }
-        }
+        const int left = std::exchange(focus, target);
+        rules.moveFocus(left, target);
         runPendingRequest();
     }
 
     void reset()
     {
-        log << QStringLiteral("reset");
         rules.resetSheet();
         runPendingRequest();
     }

@@ -150,7 +150,7 @@ void TestLineRules::leavingLine()
     fillLines(sheet, {1, 2, 3, 4});
     sheet.setLine(5, text);
     sheet.moveFocus(5);
-    sheet.moveFocus(FakeSheet::Title);
+    sheet.moveFocus(FakeSheet::TitleElement);
     QCOMPARE(sheet.counter(5), counter);
     QCOMPARE(sheet.line(5), upper);
     QVERIFY(sheet.invariantHolds());
@@ -178,7 +178,7 @@ void TestLineRules::resetWithFocusInLine()
 
     sheet.reset();
     QCOMPARE(sheet.log, QStringList({"reset", "leave5"}));
-    QCOMPARE(sheet.focus, int(FakeSheet::Title));
+    QCOMPARE(sheet.focus, int(FakeSheet::TitleElement));
     QVERIFY(sheet.invariantHolds());
     QCOMPARE(sheet.title(), QString());
     for (int n = 1; n <= 32; ++n) {
@@ -196,7 +196,7 @@ void TestLineRules::resetWithFocusInTitle()
     sheet.setLine(1, "dal");
     sheet.reset();
     QCOMPARE(sheet.log, QStringList({"reset"}));
-    QCOMPARE(sheet.focus, int(FakeSheet::Title));
+    QCOMPARE(sheet.focus, int(FakeSheet::TitleElement));
     QCOMPARE(sheet.title(), QString());
     QCOMPARE(sheet.line(1), QString());
     QVERIFY(sheet.invariantHolds());
@@ -210,8 +210,8 @@ void TestLineRules::movingBackAndToTitleIsFree()
     sheet.moveFocus(1);
     QCOMPARE(sheet.focus, 1);
     QVERIFY(sheet.invariantHolds());
-    sheet.moveFocus(FakeSheet::Title);
-    QCOMPARE(sheet.focus, int(FakeSheet::Title));
+    sheet.moveFocus(FakeSheet::TitleElement);
+    QCOMPARE(sheet.focus, int(FakeSheet::TitleElement));
     QVERIFY(sheet.invariantHolds());
 }
 
