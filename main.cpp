@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QtMessageHandler defaultHandler = nullptr;
@@ -34,7 +36,7 @@ void preferX11UnderWayland()
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland"_s)
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
@@ -48,7 +50,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     displayOpened = true;
     // Lets the desktop match the window with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmorin.Velmorin"));
+    QGuiApplication::setDesktopFileName(u"org.velmorin.Velmorin"_s);
     Velmorin::installTurkishTranslation(application);
 
     Velmorin::Form1 form1;

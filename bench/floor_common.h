@@ -3,6 +3,8 @@
 // Shared by the two floor programs: the bare window that start-up, memory and key handling
 // of the real program are measured against. Nothing here knows about poems.
 
+#include "SheetLayout.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -12,18 +14,16 @@
 
 namespace Floor {
 
-// Same place and size as the poem sheet: 874 × 705 at (263, 13).
-inline constexpr QRect WindowGeometry{263, 13, 874, 705};
-
-// A frameless window that only paints the background picture.
+// A frameless window that only paints the background picture, at the poem sheet's place
+// and size.
 class PictureWindow : public QWidget {
 public:
     PictureWindow()
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
           m_background(QStringLiteral(":/background.jpg"))
     {
-        setGeometry(WindowGeometry);
-        setFixedSize(WindowGeometry.size());
+        setGeometry(Velmorin::SheetLayout::WindowGeometry);
+        setFixedSize(Velmorin::SheetLayout::WindowGeometry.size());
     }
 
     // For instruction counting: the program ends once its first frame has been painted.

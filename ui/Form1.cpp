@@ -16,12 +16,13 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace Velmorin {
 
-namespace {
+using namespace Qt::StringLiterals;
 
-constexpr QRgb BackgroundColour = 0xffc0c0ff; // light lavender blue, under the picture
+namespace {
 
 QMessageBox::StandardButton showMessage(QWidget *parent, const QString &prompt,
                                         const QString &title, QMessageBox::StandardButtons buttons,
@@ -54,12 +55,11 @@ QLabel *createPlainLabel(const QString &text, const QRect &geometry, const QFont
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_background(
-          loadPicture(QStringLiteral("background.jpg"), QStringLiteral("background@2x.jpg")))
+      m_background(loadPicture(u"background.jpg"_s, u"background@2x.jpg"_s))
 {
-    setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Velmorin"));
-    setWindowIcon(QIcon(QStringLiteral(":/velmorin.ico")));
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Velmorin"_s);
+    setWindowIcon(QIcon(u":/velmorin.ico"_s));
     setGeometry(SheetLayout::WindowGeometry);
     setFixedSize(SheetLayout::WindowGeometry.size());
     setFocusPolicy(Qt::NoFocus);
@@ -72,10 +72,10 @@ Form1::Form1(QWidget *parent)
     // first laid out in it.
     setFont(SheetFonts::serif(8.25));
 
-    QWidget::setTabOrder(m_baslik, m_satirlar[1]);
+    QWidget::setTabOrder(m_title, m_lines[1]);
     for (int n = 1; n < LineCount; ++n)
-        QWidget::setTabOrder(m_satirlar[n], m_satirlar[n + 1]);
-    m_baslik->setFocus();
+        QWidget::setTabOrder(m_lines[n], m_lines[n + 1]);
+    m_title->setFocus();
 }
 
 qint64 Form1::SesliSay(QStringView text)
@@ -85,78 +85,75 @@ qint64 Form1::SesliSay(QStringView text)
 
 void Form1::createTitle()
 {
-    m_baslik = new FlatLineEdit(Qt::AlignHCenter, this);
-    m_baslik->setObjectName("Baslik");
-    m_baslik->setGeometry(SheetLayout::TitleBox);
-    m_baslik->setFont(SheetFonts::sans(8.25, QFont::Normal));
-    m_baslik->setToolTip(QStringLiteral("Şiirin Başlığı"));
-    m_baslik->setAccessibleName(QStringLiteral("Şiirin başlığı"));
-    m_baslik->installEventFilter(this);
+    m_title = new FlatLineEdit(Qt::AlignHCenter, this);
+    m_title->setObjectName(u"Baslik"_s);
+    m_title->setGeometry(SheetLayout::TitleBox);
+    m_title->setFont(SheetFonts::sans(8.25, QFont::Normal));
+    m_title->setToolTip(u"Şiirin Başlığı"_s);
+    m_title->setAccessibleName(u"Şiirin başlığı"_s);
+    m_title->installEventFilter(this);
 
-    QLabel *label4 = createPlainLabel(QStringLiteral("BAŞLIK"), SheetLayout::TitleLabel,
-                                      SheetFonts::sans(8.25, QFont::Bold), this);
-    label4->setObjectName("Label4");
+    QLabel *titleLabel = createPlainLabel(u"BAŞLIK"_s, SheetLayout::TitleLabel,
+                                          SheetFonts::sans(8.25, QFont::Bold), this);
+    titleLabel->setObjectName(u"Label4"_s);
 }
 
 void Form1::createVerseRows()
 {
     const QFont lineFont = SheetFonts::sans(6.75, QFont::Normal);
     const QFont counterFont = SheetFonts::sans(8.25, QFont::Bold);
-    const QPixmap leftQuill =
-        loadPicture(QStringLiteral("quill-left.gif"), QStringLiteral("quill-left@2x.png"));
-    const QPixmap rightQuill =
-        loadPicture(QStringLiteral("quill-right.gif"), QStringLiteral("quill-right@2x.png"));
+    const QPixmap leftQuill = loadPicture(u"quill-left.gif"_s, u"quill-left@2x.png"_s);
+    const QPixmap rightQuill = loadPicture(u"quill-right.gif"_s, u"quill-right@2x.png"_s);
 
     for (int n = 1; n <= LineCount; ++n) {
         auto *line = new FlatLineEdit(Qt::AlignLeft, this);
-        line->setObjectName(QStringLiteral("Satirlar_%1").arg(n));
+        line->setObjectName(u"Satirlar_%1"_s.arg(n));
         line->setGeometry(SheetLayout::lineRect(n));
         line->setFont(lineFont);
-        line->setToolTip(QStringLiteral("%1. Mısra").arg(n));
-        line->setAccessibleName(QStringLiteral("%1. mısra").arg(n));
+        line->setToolTip(u"%1. Mısra"_s.arg(n));
+        line->setAccessibleName(u"%1. mısra"_s.arg(n));
         line->installEventFilter(this);
-        m_satirlar[n] = line;
+        m_lines[n] = line;
 
-        m_sayac[n] = createPlainLabel(QString(), SheetLayout::counterRect(n), counterFont, this);
-        m_sayac[n]->setObjectName(QStringLiteral("Sayac_%1").arg(n));
-        setCounter(n, QStringLiteral("0")); // the caption and the name screen readers use
+        m_counters[n] = createPlainLabel(QString(), SheetLayout::counterRect(n), counterFont, this);
+        m_counters[n]->setObjectName(u"Sayac_%1"_s.arg(n));
+        setCounter(n, u"0"_s); // the caption and the name screen readers use
 
         auto *quill = new QLabel(this);
-        quill->setObjectName(QStringLiteral("Resim_%1").arg(n));
-        quill->setAccessibleName(QStringLiteral("%1. mısra yazılıyor").arg(n));
+        quill->setObjectName(u"Resim_%1"_s.arg(n));
+        quill->setAccessibleName(u"%1. mısra yazılıyor"_s.arg(n));
         quill->setGeometry(SheetLayout::quillRect(n));
         quill->setPixmap(n <= SheetLayout::LastLeftColumnLine ? leftQuill : rightQuill);
         quill->setScaledContents(true);
         quill->setAttribute(Qt::WA_NoMousePropagation);
         quill->hide();
-        m_resim[n] = quill;
+        m_quills[n] = quill;
     }
 
     // The counter after line 32: the enter rule of line 32 reads and writes it back.
-    m_sayac[CounterCount] = createPlainLabel(QStringLiteral("0"), SheetLayout::ExtraCounter,
-                                             SheetFonts::mono(8.25), this);
-    m_sayac[CounterCount]->setObjectName(QStringLiteral("Sayac_%1").arg(CounterCount));
-    m_sayac[CounterCount]->hide();
+    QLabel *extraCounter =
+        createPlainLabel(u"0"_s, SheetLayout::ExtraCounter, SheetFonts::mono(8.25), this);
+    extraCounter->setObjectName(u"Sayac_%1"_s.arg(CounterCount));
+    extraCounter->hide();
+    m_counters[CounterCount] = extraCounter;
 }
 
 void Form1::createCommandLabels()
 {
-    CommandLabel *label1 = createCommandLabel("KAPAT", QStringLiteral("Programı Kapat"),
-                                              SheetLayout::CloseLabel, "Label1");
-    CommandLabel *label2 = createCommandLabel("YAZDIR", QStringLiteral("Şiiri Yazdır"),
-                                              SheetLayout::ComposeLabel, "Label2");
-    CommandLabel *label3 = createCommandLabel("RESETLE", QStringLiteral("Alanları Boşalt"),
-                                              SheetLayout::ResetLabel, "Label3");
-    CommandLabel *label5 = createCommandLabel("HAKKIMDA", QStringLiteral("DREVANTO"),
-                                              SheetLayout::AboutLabel, "Label5");
-    connect(label1, &CommandLabel::clicked, this, &Form1::confirmExit);
-    connect(label2, &CommandLabel::clicked, this, &Form1::compose);
-    connect(label3, &CommandLabel::clicked, this, [this] {
-        m_rules.resetSheet();
-        applyLineWrites();
-    });
-    connect(label5, &CommandLabel::clicked, this, &Form1::showAbout);
-    m_commandLabels = {label1, label2, label3, label5};
+    CommandLabel *closeLabel =
+        createCommandLabel(u"KAPAT"_s, u"Programı Kapat"_s, SheetLayout::CloseLabel, u"Label1"_s);
+    CommandLabel *composeLabel =
+        createCommandLabel(u"YAZDIR"_s, u"Şiiri Yazdır"_s, SheetLayout::ComposeLabel, u"Label2"_s);
+    CommandLabel *resetLabel = createCommandLabel(u"RESETLE"_s, u"Alanları Boşalt"_s,
+                                                  SheetLayout::ResetLabel, u"Label3"_s);
+    CommandLabel *aboutLabel =
+        createCommandLabel(u"HAKKIMDA"_s, u"DREVANTO"_s, SheetLayout::AboutLabel, u"Label5"_s);
+    connect(closeLabel, &CommandLabel::clicked, this, &Form1::confirmExit);
+    connect(composeLabel, &CommandLabel::clicked, this, &Form1::compose);
+    connect(resetLabel, &CommandLabel::clicked, this,
+            [this] { runRules([](LineRules &rules) { rules.resetSheet(); }); });
+    connect(aboutLabel, &CommandLabel::clicked, this, &Form1::showAbout);
+    m_commandLabels = {closeLabel, composeLabel, resetLabel, aboutLabel};
 }
 
 CommandLabel *Form1::createCommandLabel(const QString &caption, const QString &toolTip,
@@ -172,18 +169,18 @@ CommandLabel *Form1::createCommandLabel(const QString &caption, const QString &t
 
 QString Form1::title() const
 {
-    return m_baslik->text();
+    return m_title->text();
 }
 
 void Form1::setTitle(const QString &text)
 {
-    m_baslik->setText(text);
+    m_title->setText(text);
 }
 
 QString Form1::line(int n) const
 {
     const std::optional<QString> &written = m_lineWrites.at(n);
-    return written ? *written : m_satirlar.at(n)->text();
+    return written ? *written : m_lines.at(n)->text();
 }
 
 void Form1::setLine(int n, const QString &text)
@@ -191,33 +188,39 @@ void Form1::setLine(int n, const QString &text)
     m_lineWrites.at(n) = text;
 }
 
+void Form1::runRules(const std::function<void(LineRules &)> &rule)
+{
+    LineRules rules(*this);
+    rule(rules);
+    applyLineWrites();
+}
+
 void Form1::applyLineWrites()
 {
     for (int n = 1; n <= LineCount; ++n) {
         std::optional<QString> &written = m_lineWrites[n];
-        if (written && *written != m_satirlar[n]->text())
-            m_satirlar[n]->setText(*written);
+        if (written && *written != m_lines[n]->text())
+            m_lines[n]->setText(*written);
         written.reset();
     }
 }
 
 QString Form1::counter(int n) const
 {
-    return m_sayac.at(n)->text();
+    return m_counters.at(n)->text();
 }
 
 void Form1::setCounter(int n, const QString &caption)
 {
-    QLabel *label = m_sayac.at(n);
+    QLabel *label = m_counters.at(n);
     label->setText(caption);
     if (n <= LineCount)
-        label->setAccessibleName(
-            QStringLiteral("%1. mısranın hece sayısı: %2").arg(n).arg(caption));
+        label->setAccessibleName(u"%1. mısranın hece sayısı: %2"_s.arg(n).arg(caption));
 }
 
 void Form1::setQuillVisible(int n, bool visible)
 {
-    m_resim.at(n)->setVisible(visible);
+    m_quills.at(n)->setVisible(visible);
 }
 
 QString Form1::scratch(int k) const
@@ -232,17 +235,17 @@ void Form1::setScratch(int k, const QString &text)
 
 void Form1::requestLineFocus(int n)
 {
-    QTimer::singleShot(0, m_satirlar.at(n), [this, n] { moveFocusTo(n); });
+    QTimer::singleShot(0, m_lines.at(n), [this, n] { moveFocusTo(n); });
 }
 
 void Form1::requestTitleFocus()
 {
-    QTimer::singleShot(0, m_baslik, [this] { moveFocusTo(TitleElement); });
+    QTimer::singleShot(0, m_title, [this] { moveFocusTo(TitleElement); });
 }
 
 void Form1::moveFocusTo(int element)
 {
-    QWidget *target = element == TitleElement ? m_baslik : m_satirlar.at(element);
+    QWidget *target = element == TitleElement ? m_title : m_lines.at(element);
     target->setFocus(Qt::OtherFocusReason);
     // An inactive window (a message box has just closed) moves its focus without telling
     // the element; the rules run now all the same. In an active window this is a no-op.
@@ -257,33 +260,24 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     // rule of the new one, also when it happened while the window was inactive.
     if (event->type() == QEvent::FocusIn) {
         // Element numbers follow the array: 0 holds no line, so the title takes its place.
-        const auto found = std::find(m_satirlar.begin() + 1, m_satirlar.end(), watched);
-        elementFocused(found == m_satirlar.end() ? TitleElement : int(found - m_satirlar.begin()));
+        const auto found = std::find(m_lines.begin() + 1, m_lines.end(), watched);
+        elementFocused(found == m_lines.end() ? TitleElement : int(found - m_lines.begin()));
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void Form1::elementFocused(int element)
 {
-    if (element == m_focusedElement)
-        return;
-    const int previous = m_focusedElement;
-    m_focusedElement = element;
-    if (previous == TitleElement)
-        m_rules.leaveTitle();
-    else
-        m_rules.leaveLine(previous);
-    if (element != TitleElement)
-        m_rules.enterLine(element);
-    applyLineWrites();
+    const int left = std::exchange(m_focusedElement, element);
+    runRules([left, element](LineRules &rules) { rules.moveFocus(left, element); });
 }
 
 void Form1::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(BackgroundColour));
+    painter.fillRect(rect(), QColor::fromRgb(SheetLayout::BackgroundColour));
     painter.drawPixmap(0, 0, m_background);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
     painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
 }
 
@@ -296,8 +290,8 @@ void Form1::mouseMoveEvent(QMouseEvent *)
 void Form1::compose()
 {
     if (title().isEmpty()) {
-        showMessage(this, QStringLiteral("Lütfen başlık kısmını doldurunuz..."),
-                    QStringLiteral("Uyarı"), QMessageBox::Ok, QMessageBox::Ok);
+        showMessage(this, u"Lütfen başlık kısmını doldurunuz..."_s, u"Uyarı"_s, QMessageBox::Ok,
+                    QMessageBox::Ok);
         requestTitleFocus();
         return;
     }
@@ -311,9 +305,9 @@ void Form1::compose()
 
 void Form1::confirmExit()
 {
-    const QMessageBox::StandardButton answer = showMessage(
-        this, QStringLiteral("Çıkmak istediğinize emin misiniz?"), QStringLiteral("Çıkış Onayı"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const QMessageBox::StandardButton answer =
+        showMessage(this, u"Çıkmak istediğinize emin misiniz?"_s, u"Çıkış Onayı"_s,
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
     close();
@@ -322,8 +316,7 @@ void Form1::confirmExit()
 
 void Form1::showAbout()
 {
-    showMessage(this, QStringLiteral("   .:: Drevanto ::."), QStringLiteral("Hakkımda"),
-                QMessageBox::Ok, QMessageBox::Ok);
+    showMessage(this, u"   .:: Drevanto ::."_s, u"Hakkımda"_s, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 } // namespace Velmorin

@@ -2,17 +2,22 @@
 
 // The main window: the poem sheet and its four commands.
 //
-// - Layout (positions, fonts, pictures, tab order): built here from SheetLayout.h.
-// - Line and title rules (fill order, counting, capitals, quills, reset): core/LineRules,
-//   reached through the PoemSheet interface that this window implements.
-// - Line texts written by a rule reach the boxes once the rule has run, and only where they
-//   changed: a box lays out its whole text on every write, which a long line makes costly.
-// - Focus: every gain of focus inside the window is seen by eventFilter(); when it lands on
-//   a different element, the leave rule of the old element runs, then the enter rule of the
-//   new one. A focus request made by a rule is carried out from the event loop, after the
-//   rule has returned.
+// - Layout (positions, sizes, colours; fonts and pictures): SheetLayout.h for this window,
+//   PreviewLayout.h for the preview; SheetFonts and SheetPictures. Tab order: built here.
+// - Line and title rules (fill order, counting, capitals, quills, reset, and which rule a
+//   focus move runs): core/LineRules. They reach the window through the PoemSheet
+//   interface, which this window implements privately: nothing else calls it.
+// - Every rule run goes through runRules(), which then writes the rule's line texts into the
+//   boxes, once and only where they changed: a box lays out its whole text on every write,
+//   which a long line makes costly.
+// - Focus: every gain of focus inside the window is seen by eventFilter(), which hands the
+//   element left and the element entered to LineRules::moveFocus(). A focus request made by
+//   a rule is carried out from the event loop, after the rule has returned.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
+// - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
+//   m_quills); object names are the window's own (Baslik, Satirlar_7, Sayac_7, Resim_7,
+//   Label1..Label5), which tests and screen readers find the elements by.
 
 #include "LineRules.h"
 #include "PoemSheet.h"
@@ -20,6 +25,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -29,7 +35,7 @@ namespace Velmorin {
 class CommandLabel;
 class FlatLineEdit;
 
-class Form1 : public QWidget, public PoemSheet {
+class Form1 : public QWidget, private PoemSheet {
     Q_OBJECT
 
 public:
@@ -37,6 +43,13 @@ public:
 
     static qint64 SesliSay(QStringView text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    // The sheet as the rules see it.
     QString title() const override;
     void setTitle(const QString &text) override;
     QString line(int n) const override;
@@ -49,19 +62,13 @@ public:
     void requestLineFocus(int n) override;
     void requestTitleFocus() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
-private:
-    static constexpr int TitleElement = 0; // element numbers: 0 the title, n verse line n
-
     void createTitle();
     void createVerseRows();
     void createCommandLabels();
     CommandLabel *createCommandLabel(const QString &caption, const QString &toolTip,
                                      const QRect &geometry, const QString &name);
+    // The only way to run a rule on this window: runs it, then writes its line texts.
+    void runRules(const std::function<void(LineRules &)> &rule);
     void applyLineWrites();
     void moveFocusTo(int element);
     void elementFocused(int element);
@@ -70,14 +77,13 @@ private:
     void showAbout();
 
     QPixmap m_background;
-    FlatLineEdit *m_baslik = nullptr;
-    std::array<FlatLineEdit *, LineCount + 1> m_satirlar{};
-    std::array<QLabel *, CounterCount + 1> m_sayac{};
-    std::array<QLabel *, LineCount + 1> m_resim{};
+    FlatLineEdit *m_title = nullptr;
+    std::array<FlatLineEdit *, LineCount + 1> m_lines{};
+    std::array<QLabel *, CounterCount + 1> m_counters{};
+    std::array<QLabel *, LineCount + 1> m_quills{};
     std::array<QString, ScratchCount + 1> m_scratch;                // the hidden Text1..Text3
     std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes
     std::array<CommandLabel *, 4> m_commandLabels{};
-    LineRules m_rules{*this};
     int m_focusedElement = TitleElement;
 };
 

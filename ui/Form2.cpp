@@ -1,8 +1,8 @@
 #include "Form2.h"
 
 #include "CommandLabel.h"
+#include "PreviewLayout.h"
 #include "SheetFonts.h"
-#include "Twips.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -10,61 +10,63 @@
 
 namespace Velmorin {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString WindowsLineEnd = QStringLiteral("\r\n");
+const QString WindowsLineEnd = u"\r\n"_s;
 const QString ParagraphEnd = QString(QChar::ParagraphSeparator);
 
 } // namespace
 
 Form2::Form2(QWidget *parent) : QDialog(parent)
 {
-    setObjectName("Form2");
+    setObjectName(u"Form2"_s);
     // A tool window stays out of the task bar; no frame, so no caption bar either.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Şiirin Yazımı"));
-    setFixedSize(twipsRect(0, 0, 6450, 9495).size());
+    setWindowTitle(u"Şiirin Yazımı"_s);
+    setFixedSize(PreviewLayout::WindowSize);
     setAutoFillBackground(true);
     QPalette surface = palette();
-    surface.setColor(QPalette::Window, QColor(128, 128, 255));
+    surface.setColor(QPalette::Window, QColor::fromRgb(PreviewLayout::SurfaceColour));
     setPalette(surface);
     setMouseTracking(true);
 
-    m_text1 = new QPlainTextEdit(this);
-    m_text1->setObjectName("Text1");
-    m_text1->setAccessibleName(QStringLiteral("Şiirin yazımı"));
-    m_text1->setGeometry(twipsRect(180, 270, 6045, 8610));
-    m_text1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_text1->setLineWidth(1);
-    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QPalette paper = m_text1->palette();
-    paper.setColor(QPalette::Base, Qt::white);
-    m_text1->setPalette(paper);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(u"Text1"_s);
+    m_text->setAccessibleName(u"Şiirin yazımı"_s);
+    m_text->setGeometry(PreviewLayout::TextBox);
+    m_text->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_text->setLineWidth(1);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QPalette paper = m_text->palette();
+    paper.setColor(QPalette::Base, QColor::fromRgb(PreviewLayout::PaperColour));
+    m_text->setPalette(paper);
     // Movement over the text box is its own; it must not recolour the label.
-    m_text1->setAttribute(Qt::WA_NoMousePropagation);
-    m_text1->viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    m_text->setAttribute(Qt::WA_NoMousePropagation);
+    m_text->viewport()->setAttribute(Qt::WA_NoMousePropagation);
 
-    m_label1 = new CommandLabel(QStringLiteral("KAPAT"), this);
-    m_label1->setObjectName("Label1");
-    m_label1->setGeometry(twipsRect(2768, 9045, 915, 375));
-    m_label1->setFont(SheetFonts::sans(8.25, QFont::Bold));
-    connect(m_label1, &CommandLabel::clicked, this, &QDialog::accept);
+    m_closeLabel = new CommandLabel(u"KAPAT"_s, this);
+    m_closeLabel->setObjectName(u"Label1"_s);
+    m_closeLabel->setGeometry(PreviewLayout::CloseLabel);
+    m_closeLabel->setFont(SheetFonts::sans(8.25, QFont::Bold));
+    connect(m_closeLabel, &CommandLabel::clicked, this, &QDialog::accept);
 }
 
 QString Form2::poemText() const
 {
     // Raw text keeps no-break spaces as they are; paragraphs end in U+2029.
-    return m_text1->document()->toRawText().replace(ParagraphEnd, WindowsLineEnd);
+    return m_text->document()->toRawText().replace(ParagraphEnd, WindowsLineEnd);
 }
 
 void Form2::setPoemText(const QString &text)
 {
     // The text box breaks lines at LF; what is copied from it then carries the platform's
     // usual line end.
-    m_text1->setPlainText(QString(text).replace(WindowsLineEnd, QStringLiteral("\n")));
+    m_text->setPlainText(QString(text).replace(WindowsLineEnd, u"\n"_s));
 }
 
 void Form2::showModally()
@@ -76,7 +78,7 @@ void Form2::showModally()
 
 void Form2::mouseMoveEvent(QMouseEvent *event)
 {
-    m_label1->setTextColour(CommandLabel::RestColour);
+    m_closeLabel->setTextColour(CommandLabel::RestColour);
     QDialog::mouseMoveEvent(event);
 }
 

@@ -28,8 +28,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    QPlainTextEdit *m_text1 = nullptr;
-    CommandLabel *m_label1 = nullptr;
+    QPlainTextEdit *m_text = nullptr;
+    CommandLabel *m_closeLabel = nullptr;
 };
 
 } // namespace Velmorin

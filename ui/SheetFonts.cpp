@@ -5,6 +5,8 @@
 
 namespace Velmorin::SheetFonts {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The first of the families that this machine has. Naming only that one spares the toolkit
@@ -35,19 +37,19 @@ QFont font(const QStringList &families, qreal points, QFont::Weight weight, QFon
 QFont sans(qreal points, QFont::Weight weight)
 {
     static const QStringList families =
-        installedChoice({"MS Reference Sans Serif", "Verdana", "DejaVu Sans"});
+        installedChoice({u"MS Reference Sans Serif"_s, u"Verdana"_s, u"DejaVu Sans"_s});
     return font(families, points, weight, QFont::SansSerif);
 }
 
 QFont mono(qreal points)
 {
-    static const QStringList families = installedChoice({"Courier New", "Liberation Mono"});
+    static const QStringList families = installedChoice({u"Courier New"_s, u"Liberation Mono"_s});
     return font(families, points, QFont::Normal, QFont::Monospace);
 }
 
 QFont serif(qreal points)
 {
-    static const QStringList families = installedChoice({"Cambria", "Caladea"});
+    static const QStringList families = installedChoice({u"Cambria"_s, u"Caladea"_s});
     return font(families, points, QFont::Normal, QFont::Serif);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QRgb>
 #include <array>
 
 namespace Velmorin::SheetLayout {
@@ -73,5 +74,9 @@ inline constexpr QRect ResetLabel = twipsRect(7455, 10125, 915, 375);
 inline constexpr QRect ExtraCounter = twipsRect(14085, 405, 375, 375);
 inline constexpr QPoint DividerTop{twipsToPixels(6525), twipsToPixels(1185)};
 inline constexpr QPoint DividerBottom{twipsToPixels(6525), twipsToPixels(9420)};
+
+// Light lavender blue under the background picture; the picture covers it all.
+inline constexpr QRgb BackgroundColour = qRgb(192, 192, 255);
+inline constexpr QRgb DividerColour = qRgb(0, 0, 0);
 
 } // namespace Velmorin::SheetLayout
