@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 namespace SheetTest {
 
@@ -78,20 +79,29 @@ inline bool quillInvariantHolds(QWidget &window)
 }
 
 // Acts on the next modal window to open (a message box, the preview) from inside its
-// event loop, once.
-inline void whenModalOpens(std::function<void(QWidget *)> action)
-{
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, action] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
-}
+// event loop, once. Keep it on the test's stack, after the locals its action uses: when the
+// test returns, also early on a failed check before the window opened, it stops polling, so
+// the action never runs on locals that are gone.
+class [[nodiscard]] WhenModalOpens {
+public:
+    [[nodiscard]] explicit WhenModalOpens(std::function<void(QWidget *)> action)
+        : m_action(std::move(action))
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            m_poll.stop();
+            m_action(modal);
+        });
+        m_poll.start();
+    }
+    Q_DISABLE_COPY_MOVE(WhenModalOpens)
+
+private:
+    std::function<void(QWidget *)> m_action;
+    QTimer m_poll;
+};
 
 } // namespace SheetTest

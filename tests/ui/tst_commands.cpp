@@ -28,11 +28,12 @@ private slots:
     void coveredPlacesResetNothing();
     void releaseOutsideIsNoClick();
     void resetClearsSheet();
+    void messageBoxes_data();
+    void messageBoxes();
     void exitAnsweredNo();
     void exitAnsweredYes();
     void escapeAnswersNo();
     void otherCloseAsksNothing();
-    void aboutBox();
     void composeWithEmptyTitle();
     void composeShowsPoemAndStartsEmptyEachTime();
     void previewLabelAndSurface();
@@ -74,9 +75,9 @@ struct SeenBox {
 };
 
 // Records the next message box and answers it with the given button.
-void answerNextBox(SeenBox &seen, QMessageBox::StandardButton answer)
+WhenModalOpens answerNextBox(SeenBox &seen, QMessageBox::StandardButton answer)
 {
-    whenModalOpens([&seen, answer](QWidget *modal) {
+    return WhenModalOpens([&seen, answer](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box) {
             modal->close();
@@ -95,9 +96,9 @@ void answerNextBox(SeenBox &seen, QMessageBox::StandardButton answer)
 }
 
 // Records the text and place of the next preview, then closes it with its own label.
-void closeNextPreview(QString &text, QRect &geometry, const QString &edit = QString())
+WhenModalOpens closeNextPreview(QString &text, QRect &geometry, const QString &edit = QString())
 {
-    whenModalOpens([&text, &geometry, edit](QWidget *modal) {
+    return WhenModalOpens([&text, &geometry, edit](QWidget *modal) {
         auto *preview = qobject_cast<Velmorin::Form2 *>(modal);
         if (!preview) {
             modal->close();
@@ -263,22 +264,59 @@ void TestCommands::resetClearsSheet()
     QCOMPARE(commandLabel(form, "Label3")->textColour().rgba(), Red);
 }
 
+void TestCommands::messageBoxes_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("defaultButton");
+
+    QTest::newRow("exit question")
+        << "Label1" << QMessageBox::No << u"Çıkmak istediğinize emin misiniz?"_qs
+        << u"Çıkış Onayı"_qs << QStringList({u"&Evet"_qs, u"&Hayır"_qs}) << u"&Evet"_qs;
+    QTest::newRow("about box") << "Label5" << QMessageBox::Ok << u"   .:: Drevanto ::."_qs
+                               << u"Hakkımda"_qs << QStringList({u"Tamam"_qs}) << u"Tamam"_qs;
+    QTest::newRow("empty-title warning")
+        << "Label2" << QMessageBox::Ok << u"Lütfen başlık kısmını doldurunuz..."_qs << u"Uyarı"_qs
+        << QStringList({u"Tamam"_qs}) << u"Tamam"_qs;
+}
+
+// What each of the program's message boxes shows; its label stays red while it is open.
+void TestCommands::messageBoxes()
+{
+    QFETCH(QString, label);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, defaultButton);
+
+    Form1 form;
+    showAndActivate(form);
+    SeenBox seen;
+    const WhenModalOpens answering = answerNextBox(seen, answer);
+    QTest::mouseClick(commandLabel(form, label), Qt::LeftButton);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.title, title);
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, buttons);
+    QCOMPARE(seen.defaultButton, defaultButton);
+    QCOMPARE(commandLabel(form, label)->textColour().rgba(), Red);
+}
+
 void TestCommands::exitAnsweredNo()
 {
     Form1 form;
     showAndActivate(form);
     element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
     SeenBox seen;
-    answerNextBox(seen, QMessageBox::No);
+    const WhenModalOpens answering = answerNextBox(seen, QMessageBox::No);
     QTest::mouseClick(commandLabel(form, "Label1"), Qt::LeftButton);
-    QCOMPARE(seen.text, u"Çıkmak istediğinize emin misiniz?"_qs);
     QCOMPARE(seen.title, u"Çıkış Onayı"_qs);
-    QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.buttons, QStringList({u"&Evet"_qs, u"&Hayır"_qs}));
-    QCOMPARE(seen.defaultButton, u"&Evet"_qs);
     QVERIFY(form.isVisible());
     QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), u"gül"_qs);
-    QCOMPARE(commandLabel(form, "Label1")->textColour().rgba(), Red);
 }
 
 void TestCommands::exitAnsweredYes()
@@ -286,7 +324,7 @@ void TestCommands::exitAnsweredYes()
     Form1 form;
     showAndActivate(form);
     SeenBox seen;
-    answerNextBox(seen, QMessageBox::Yes);
+    const WhenModalOpens answering = answerNextBox(seen, QMessageBox::Yes);
     QTimer::singleShot(
         0, &form, [&form] { QTest::mouseClick(commandLabel(form, "Label1"), Qt::LeftButton); });
     // The program's own event loop: "Yes" must end it; a watchdog ends it with 1 otherwise.
@@ -304,7 +342,7 @@ void TestCommands::escapeAnswersNo()
     Form1 form;
     showAndActivate(form);
     QString title;
-    whenModalOpens([&title](QWidget *box) {
+    const WhenModalOpens pressingEscape([&title](QWidget *box) {
         title = box->windowTitle();
         QTest::keyClick(box, Qt::Key_Escape);
     });
@@ -324,20 +362,6 @@ void TestCommands::otherCloseAsksNothing()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void TestCommands::aboutBox()
-{
-    Form1 form;
-    showAndActivate(form);
-    SeenBox seen;
-    answerNextBox(seen, QMessageBox::Ok);
-    QTest::mouseClick(commandLabel(form, "Label5"), Qt::LeftButton);
-    QCOMPARE(seen.text, QStringLiteral("   .:: Drevanto ::."));
-    QCOMPARE(seen.title, QStringLiteral("Hakkımda"));
-    QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.buttons, QStringList({u"Tamam"_qs}));
-    QCOMPARE(commandLabel(form, "Label5")->textColour().rgba(), Red);
-}
-
 void TestCommands::composeWithEmptyTitle()
 {
     Form1 form;
@@ -346,17 +370,13 @@ void TestCommands::composeWithEmptyTitle()
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
     QTRY_COMPARE(shownQuills(form), QList<int>{1});
     SeenBox seen;
-    answerNextBox(seen, QMessageBox::Ok);
+    const WhenModalOpens answering = answerNextBox(seen, QMessageBox::Ok);
     QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
-    QCOMPARE(seen.text, u"Lütfen başlık kısmını doldurunuz..."_qs);
     QCOMPARE(seen.title, u"Uyarı"_qs);
-    QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.buttons, QStringList({u"Tamam"_qs}));
     QVERIFY(form.findChildren<Velmorin::Form2 *>().isEmpty());
     QTRY_COMPARE(form.focusWidget(), element<QWidget>(form, "Baslik"));
     QVERIFY(shownQuills(form).isEmpty());
     QCOMPARE(counter(form, 1)->text(), QStringLiteral("3"));
-    QCOMPARE(commandLabel(form, "Label2")->textColour().rgba(), Red);
 }
 
 void TestCommands::composeShowsPoemAndStartsEmptyEachTime()
@@ -371,7 +391,8 @@ void TestCommands::composeShowsPoemAndStartsEmptyEachTime()
 
     QString text;
     QRect geometry;
-    closeNextPreview(text, geometry, u"kullanıcının eklediği"_qs);
+    const WhenModalOpens closingFirst =
+        closeNextPreview(text, geometry, u"kullanıcının eklediği"_qs);
     QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
     QCOMPARE(text, u"   [ GÜL ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_qs);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -382,7 +403,7 @@ void TestCommands::composeShowsPoemAndStartsEmptyEachTime()
     QCOMPARE(form.focusWidget(), verseLine(form, 2));
 
     element<QLineEdit>(form, "Baslik")->setText(u"ikinci"_qs);
-    closeNextPreview(text, geometry);
+    const WhenModalOpens closingSecond = closeNextPreview(text, geometry);
     QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
     QCOMPARE(text, u"   [ İKİNCİ ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_qs);
     QVERIFY(form.findChildren<Velmorin::Form2 *>().isEmpty());
@@ -425,7 +446,7 @@ void TestCommands::escapeClosesPreview()
     showAndActivate(form);
     element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
     bool closed = false;
-    whenModalOpens([&closed](QWidget *modal) {
+    const WhenModalOpens pressingEscape([&closed](QWidget *modal) {
         QTest::keyClick(modal, Qt::Key_Escape);
         closed = !modal->isVisible();
     });

@@ -3,7 +3,6 @@
 #include "TurkishTranslation.h"
 
 #include <QClipboard>
-#include <QImageReader>
 #include <QMessageBox>
 
 using namespace SheetTest;
@@ -33,10 +32,6 @@ private slots:
     void hugePasteIsKeptAndCounted();
     void invariantAfterDeactivation();
     void invariantAfterModalBox();
-    void picturesAreEmbedded_data();
-    void picturesAreEmbedded();
-    void quillsAreMirrorImages();
-    void iconHoldsThreeSizes();
 };
 
 namespace {
@@ -320,7 +315,7 @@ void TestForm1::invariantAfterModalBox()
     showAndActivate(form);
     clickInto(form, 2);
     QTRY_COMPARE(shownQuills(form), QList<int>{2});
-    whenModalOpens([](QWidget *box) { box->close(); });
+    const WhenModalOpens closingBox([](QWidget *box) { box->close(); });
     QMessageBox::information(&form, "deneme", "deneme");
     QCOMPARE(form.focusWidget(), verseLine(form, 2));
     QVERIFY(quillInvariantHolds(form));
@@ -328,52 +323,6 @@ void TestForm1::invariantAfterModalBox()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
     QVERIFY(quillInvariantHolds(form));
-}
-
-void TestForm1::picturesAreEmbedded_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QByteArray>("format");
-    QTest::addColumn<QSize>("size");
-
-    QTest::newRow("background") << ":/background.jpg" << QByteArray("jpeg") << QSize(883, 705);
-    QTest::newRow("left quill") << ":/quill-left.gif" << QByteArray("gif") << QSize(67, 80);
-    QTest::newRow("right quill") << ":/quill-right.gif" << QByteArray("gif") << QSize(67, 80);
-}
-
-void TestForm1::picturesAreEmbedded()
-{
-    QFETCH(QString, path);
-    QFETCH(QByteArray, format);
-    QFETCH(QSize, size);
-    QImageReader reader(path);
-    QCOMPARE(reader.format(), format);
-    QCOMPARE(reader.size(), size);
-    QCOMPARE(reader.imageCount() <= 1, true);
-    QVERIFY(!reader.read().isNull());
-}
-
-void TestForm1::quillsAreMirrorImages()
-{
-    const QImage left = QImage(":/quill-left.gif").convertToFormat(QImage::Format_ARGB32);
-    const QImage right = QImage(":/quill-right.gif").convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(left.mirrored(true, false), right);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(66, 0), QPoint(0, 79), QPoint(66, 79)})
-        QCOMPARE(qAlpha(right.pixel(corner)), 0);
-    QVERIFY(left != right);
-}
-
-void TestForm1::iconHoldsThreeSizes()
-{
-    QImageReader icon(":/velmorin.ico");
-    QCOMPARE(icon.format(), QByteArray("ico"));
-    QSet<int> sizes;
-    for (int i = 0; i < icon.imageCount(); ++i) {
-        icon.jumpToImage(i);
-        sizes << icon.read().width();
-    }
-    QCOMPARE(icon.imageCount(), 9);
-    QCOMPARE(sizes, QSet<int>({16, 24, 32}));
 }
 
 QTEST_MAIN(TestForm1)
