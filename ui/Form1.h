@@ -17,7 +17,8 @@
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
 //   m_quills); object names are the window's own (Baslik, Satirlar_7, Sayac_7, Resim_7,
-//   Label1..Label5), which tests and screen readers find the elements by.
+//   Label1..Label5), by which the tests find the elements. Texts are written u"..."_s; the
+//   build of ui/ refuses a byte string turned into text on the way.
 
 #include "LineRules.h"
 #include "PoemSheet.h"
