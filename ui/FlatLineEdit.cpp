@@ -20,10 +20,11 @@ FlatLineEdit::FlatLineEdit(Qt::Alignment alignment, QWidget *parent) : QLineEdit
     setAlignment(alignment | Qt::AlignAbsolute | Qt::AlignTop);
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new OneLineValidator(this));
-    // The box takes its text direction from its own direction, not from the first strong
-    // character of its text; it learns it only from a change of direction.
-    setLayoutDirection(Qt::RightToLeft);
-    setLayoutDirection(Qt::LeftToRight);
+    // Left to right, whatever the first strong character of the text: the box would
+    // otherwise lay a line that opens with a right-to-left word or mark out from the right.
+    // Its one way to be told is the key that sets a text box's direction.
+    QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+    QLineEdit::keyPressEvent(&leftToRight);
     // Mouse movement over a text box is the box's own: it must not reach the window, whose
     // movement handler recolours the command labels.
     setAttribute(Qt::WA_NoMousePropagation);

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "CommandLabel.h"
+#include "CounterLabel.h"
 #include "FlatLineEdit.h"
 #include "Form2.h"
 #include "PoemComposer.h"
@@ -117,7 +118,7 @@ void Form1::createVerseRows()
         line->installEventFilter(this);
         m_satirlar[n] = line;
 
-        m_sayac[n] = createPlainLabel(QString(), SheetLayout::counterRect(n), counterFont, this);
+        m_sayac[n] = new CounterLabel(n, line, SheetLayout::counterRect(n), counterFont, this);
         m_sayac[n]->setObjectName(QStringLiteral("Sayac_%1").arg(n));
         setCounter(n, QStringLiteral("0")); // the caption and the name screen readers use
 
@@ -133,8 +134,9 @@ void Form1::createVerseRows()
     }
 
     // The counter after line 32: the enter rule of line 32 reads and writes it back.
-    m_sayac[CounterCount] = createPlainLabel(QStringLiteral("0"), SheetLayout::ExtraCounter,
+    m_sayac[CounterCount] = new CounterLabel(CounterCount, nullptr, SheetLayout::ExtraCounter,
                                              SheetFonts::mono(8.25), this);
+    m_sayac[CounterCount]->setCaption(QStringLiteral("0"));
     m_sayac[CounterCount]->setObjectName(QStringLiteral("Sayac_%1").arg(CounterCount));
     m_sayac[CounterCount]->hide();
 }
@@ -208,11 +210,7 @@ QString Form1::counter(int n) const
 
 void Form1::setCounter(int n, const QString &caption)
 {
-    QLabel *label = m_sayac.at(n);
-    label->setText(caption);
-    if (n <= LineCount)
-        label->setAccessibleName(
-            QStringLiteral("%1. mısranın hece sayısı: %2").arg(n).arg(caption));
+    m_sayac.at(n)->setCaption(caption);
 }
 
 void Form1::setQuillVisible(int n, bool visible)
@@ -285,6 +283,10 @@ void Form1::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_background);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
+    for (const CounterLabel *counter : m_sayac) {
+        if (counter)
+            counter->paintCaption(painter);
+    }
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *)

@@ -27,6 +27,7 @@ class QLabel;
 namespace Velmorin {
 
 class CommandLabel;
+class CounterLabel;
 class FlatLineEdit;
 
 class Form1 : public QWidget, public PoemSheet {
@@ -72,7 +73,7 @@ private:
     QPixmap m_background;
     FlatLineEdit *m_baslik = nullptr;
     std::array<FlatLineEdit *, LineCount + 1> m_satirlar{};
-    std::array<QLabel *, CounterCount + 1> m_sayac{};
+    std::array<CounterLabel *, CounterCount + 1> m_sayac{};
     std::array<QLabel *, LineCount + 1> m_resim{};
     std::array<QString, ScratchCount + 1> m_scratch;                // the hidden Text1..Text3
     std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes

@@ -1,11 +1,11 @@
 #include "Form2.h"
 
 #include "CommandLabel.h"
+#include "PoemTextBox.h"
 #include "SheetFonts.h"
 #include "Twips.h"
 
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QScreen>
 
 namespace Velmorin {
@@ -30,7 +30,7 @@ Form2::Form2(QWidget *parent) : QDialog(parent)
     setPalette(surface);
     setMouseTracking(true);
 
-    m_text1 = new QPlainTextEdit(this);
+    m_text1 = new PoemTextBox(this);
     m_text1->setObjectName("Text1");
     m_text1->setAccessibleName(QStringLiteral("Şiirin yazımı"));
     m_text1->setGeometry(twipsRect(180, 270, 6045, 8610));
