@@ -20,6 +20,7 @@ private slots:
     void elementsHaveTurkishNames_data();
     void elementsHaveTurkishNames();
     void counterNameFollowsItsCount();
+    void lineDescriptionHoldsItsCount();
     void commandLabelsArePressableButtons_data();
     void commandLabelsArePressableButtons();
     void pressActionRunsTheCommand();
@@ -77,6 +78,34 @@ void TestAccessibility::counterNameFollowsItsCount()
     QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
     QTRY_COMPARE(counter(form, 1)->text(), QStringLiteral("3"));
     QCOMPARE(accessibleName(counter(form, 1)), u"1. mısranın hece sayısı: 3"_qs);
+}
+
+// A screen reader reads a line's count with the line itself, kept in step with the counter.
+void TestAccessibility::lineDescriptionHoldsItsCount()
+{
+    Form1 form;
+    showAndActivate(form);
+    auto description = [&form](int n) {
+        return QAccessible::queryAccessibleInterface(verseLine(form, n))
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(description(1), u"0 hece"_s);
+    QCOMPARE(description(32), u"0 hece"_s);
+
+    QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
+    typeText(verseLine(form, 1), u"ana dağ"_s);
+    QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
+    typeText(verseLine(form, 2), u"kırmızı gül açar"_s);
+    QTest::keyClick(verseLine(form, 2), Qt::Key_Tab);
+    QTRY_COMPARE(counter(form, 2)->text(), u"6"_s);
+    QCOMPARE(description(1), u"3 hece"_s);
+    QCOMPARE(description(2), u"6 hece"_s);
+    QCOMPARE(description(3), u"0 hece"_s); // entered: the rule wrote its counter back
+
+    press(element<QWidget>(form, u"Label3"_s)); // RESETLE
+    QTRY_COMPARE(counter(form, 1)->text(), u"0"_s);
+    QCOMPARE(description(1), u"0 hece"_s);
+    QCOMPARE(description(2), u"0 hece"_s);
 }
 
 void TestAccessibility::commandLabelsArePressableButtons_data()
