@@ -120,7 +120,7 @@ void Form1::createVerseRows()
 
         m_sayac[n] = new CounterLabel(n, line, SheetLayout::counterRect(n), counterFont, this);
         m_sayac[n]->setObjectName(QStringLiteral("Sayac_%1").arg(n));
-        setCounter(n, QStringLiteral("0")); // the caption and the name screen readers use
+        setCounter(n, QStringLiteral("0")); // the caption and what screen readers hear of it
 
         auto *quill = new QLabel(this);
         quill->setObjectName(QStringLiteral("Resim_%1").arg(n));

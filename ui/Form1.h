@@ -11,6 +11,8 @@
 //   a different element, the leave rule of the old element runs, then the enter rule of the
 //   new one. A focus request made by a rule is carried out from the event loop, after the
 //   rule has returned.
+// - Counters: CounterLabel; this window draws their captions, which a wide count takes past
+//   the counter's box. Text boxes: FlatLineEdit, which keeps each to one line.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 

@@ -182,7 +182,7 @@ def command_ready(pid, timeout):
     return 0
 
 
-def command_expect(pid, timeout, items):
+def command_expect(pid, timeout, items, read=shown_text, shows="shows"):
     def attempt():
         window = main_window(find_application(pid))
         if window is None:
@@ -194,9 +194,9 @@ def command_expect(pid, timeout, items):
                 problems.append(f"no widget at {place}; near it:")
                 problems.extend(widgets_near(window, place) or ["      (nothing)"])
                 continue
-            got = shown_text(widget)
+            got = read(widget)
             if not matches(got, wanted):
-                problems.append(f"{role(widget)} at {place} shows {got!r}, expected {wanted!r}")
+                problems.append(f"{role(widget)} at {place} {shows} {got!r}, expected {wanted!r}")
         return (not problems, problems)
 
     ok, problems = wait_for(timeout, attempt)
@@ -240,24 +240,7 @@ def description(accessible):
 
 
 def command_describe(pid, timeout, items):
-    def attempt():
-        window = main_window(find_application(pid))
-        if window is None:
-            return (False, [f"no window {MAIN_WINDOW!r} of process {pid}"])
-        problems = []
-        for place, wanted in items:
-            widget = widget_at(window, place)
-            if widget is None:
-                problems.append(f"no widget at {place}")
-            elif description(widget) != wanted:
-                problems.append(f"{role(widget)} at {place} is described as "
-                                f"{description(widget)!r}, expected {wanted!r}")
-        return (not problems, problems)
-
-    ok, problems = wait_for(timeout, attempt)
-    for problem in problems:
-        print("    " + problem, file=sys.stderr)
-    return 0 if ok else 1
+    return command_expect(pid, timeout, items, read=description, shows="is described as")
 
 
 def command_press(pid, timeout, place):
@@ -300,6 +283,11 @@ def command_dump(pid):
     return 0
 
 
+def places_and_texts(args):
+    """X Y W H TEXT, repeated, as ((x, y, w, h), text) pairs."""
+    return [(tuple(int(v) for v in args[i:i + 4]), args[i + 4]) for i in range(0, len(args), 5)]
+
+
 def usage():
     print(__doc__, file=sys.stderr)
     return 2
@@ -318,17 +306,9 @@ def main(argv):
     if command == "ready" and not args:
         return command_ready(pid, timeout)
     if command == "expect" and args and len(args) % 5 == 0:
-        items = []
-        for i in range(0, len(args), 5):
-            place = tuple(int(v) for v in args[i:i + 4])
-            items.append((place, args[i + 4]))
-        return command_expect(pid, timeout, items)
+        return command_expect(pid, timeout, places_and_texts(args))
     if command == "describe" and args and len(args) % 5 == 0:
-        items = []
-        for i in range(0, len(args), 5):
-            place = tuple(int(v) for v in args[i:i + 4])
-            items.append((place, args[i + 4]))
-        return command_describe(pid, timeout, items)
+        return command_describe(pid, timeout, places_and_texts(args))
     if command == "press" and len(args) == 4:
         return command_press(pid, timeout, tuple(int(v) for v in args))
     if command == "dialog" and len(args) == 4:
