@@ -33,7 +33,7 @@ TITLE_BOX=(342 31 185 25)
 LINE_BOX=(
     ""
     "43 74 345 25" "43 106 345 25" "43 138 345 25" "43 170 345 25"
-    "43 218 345 25" "43 250 345 25"
+    "43 218 345 25" "43 250 345 25" "43 282 345 25"
 )
 COUNTER=(
     ""
@@ -278,9 +278,34 @@ click_centre() {
     xdotool mousemove --sync $((ox + x + w / 2)) $((oy + y + h / 2)) click 1
 }
 
+# Whether the X SELECTION (clipboard or primary) holds the bytes of FILE.
+selection_holds() {
+    timeout 5 xclip -o -selection "$1" -t UTF8_STRING >"$WORK/$1-now.txt" 2>/dev/null &&
+        cmp -s "$2" "$WORK/$1-now.txt"
+}
+
 clipboard_holds() {
-    timeout 5 xclip -o -selection clipboard -t UTF8_STRING >"$WORK/clipboard-now.txt" 2>/dev/null &&
-        cmp -s "$1" "$WORK/clipboard-now.txt"
+    selection_holds clipboard "$1"
+}
+
+# Serves TEXT on the X SELECTION from an xclip of ours, until stop_pid "$CLIP_PID".
+offer_text() {
+    local selection=$1 text=$2
+    printf '%s' "$text" >"$WORK/to-paste.txt"
+    xclip -quiet -selection "$selection" -t UTF8_STRING -i "$WORK/to-paste.txt" \
+        >>"$WORK/xclip.log" 2>&1 &
+    CLIP_PID=$!
+    wait_until "$WAIT_UI" selection_holds "$selection" "$WORK/to-paste.txt"
+}
+
+# TEXT as a one-line box shows it: each line break a space.
+one_line() {
+    local shown=${1//$'\r\n'/ } mark
+    shown=${shown//[$'\n\r\v\f']/ }
+    for mark in $'\xc2\x85' $'\xe2\x80\xa8' $'\xe2\x80\xa9'; do # U+0085, U+2028, U+2029
+        shown=${shown//"$mark"/ }
+    done
+    printf '%s' "$shown"
 }
 
 # Puts TEXT on the clipboard (served by an xclip of ours), pastes it with Ctrl+V and waits
@@ -290,13 +315,8 @@ clipboard_holds() {
 paste_into() {
     local text=$1 what=$2 shown
     shift 2
-    shown=${text//$'\r\n'/ }
-    shown=${shown//[$'\n\r\v\f']/ }
-    printf '%s' "$text" >"$WORK/to-paste.txt"
-    xclip -quiet -selection clipboard -t UTF8_STRING -i "$WORK/to-paste.txt" >>"$WORK/xclip.log" 2>&1 &
-    CLIP_PID=$!
-    wait_until "$WAIT_UI" clipboard_holds "$WORK/to-paste.txt" ||
-        fail "the clipboard did not take the text for $what"
+    shown=$(one_line "$text")
+    offer_text clipboard "$text" || fail "the clipboard did not take the text for $what"
     xdotool key --clearmodifiers ctrl+v
     probe expect "$WAIT_UI" "$@" "$shown" || fail "$what does not show the pasted text on one line"
     stop_pid "$CLIP_PID"
@@ -479,11 +499,7 @@ ok "the copied text matches the composed poem byte for byte ($(wc -c <"$WORK/exp
 visible_text "$WORK/expected-poem.txt" | sed 's/^/      /'
 
 step "Reading the selected poem from the X selection"
-primary_holds() {
-    timeout 5 xclip -o -selection primary -t UTF8_STRING >"$WORK/primary-now.txt" 2>/dev/null &&
-        cmp -s "$1" "$WORK/primary-now.txt"
-}
-wait_until "$WAIT_UI" primary_holds "$WORK/expected-poem.txt" ||
+wait_until "$WAIT_UI" selection_holds primary "$WORK/expected-poem.txt" ||
     fail "the X selection does not hold the selected poem byte for byte"
 ok "the X selection holds the same bytes, the no-break space of line 4 included"
 
@@ -512,6 +528,18 @@ expect_counter "$LEFT_LINES" "${SYLLABLES[$LEFT_LINES]}"
 checks_hold ||
     fail "the sheet changed while the preview was open"
 ok "line $OPEN_LINE still reads '${TYPED[$OPEN_LINE]}', its counter 0"
+
+step "Pasting the X selection into line 7 with the middle button"
+MIDDLE_PASTE=$'su\vkar\xe2\x80\xa8' # a vertical tab, U+2028 at the end
+offer_text primary "$MIDDLE_PASTE" || fail "the X selection did not take the text"
+read_geometry "$MAIN" || fail "the main window is gone"
+read -ra place <<<"${LINE_BOX[7]}"
+xdotool mousemove --sync $((WX + place[0] + 20)) $((WY + place[1] + place[3] / 2)) click 2
+probe expect "$WAIT_UI" "${place[@]}" "$(one_line "$MIDDLE_PASTE")" ||
+    fail "line 7 does not show the middle-button paste on one line"
+stop_pid "$CLIP_PID"
+CLIP_PID=""
+ok "line 7 holds '$(one_line "$MIDDLE_PASTE")'"
 
 step "Clicking KAPAT in the main window"
 read_geometry "$MAIN" || fail "the main window is gone"
