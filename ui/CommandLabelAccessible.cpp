@@ -2,6 +2,8 @@
 
 #include "CommandLabel.h"
 
+#include <QApplication>
+
 namespace Velmorin {
 
 namespace {
@@ -12,6 +14,15 @@ QAccessibleInterface *createForCommandLabel(const QString &className, QObject *o
     if (!label || className != QLatin1String(CommandLabel::staticMetaObject.className()))
         return nullptr;
     return new CommandLabelAccessible(label);
+}
+
+// A modal window of the program (the preview, a message box) takes all input: a label
+// behind it is as unreachable for a press as it is for the mouse. The modal window's own
+// labels stay pressable.
+bool behindModalWindow(const CommandLabel *label)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != label->window();
 }
 
 } // namespace
@@ -35,11 +46,19 @@ QStringList CommandLabelAccessible::actionNames() const
 
 void CommandLabelAccessible::doAction(const QString &actionName)
 {
+    auto *label = static_cast<CommandLabel *>(widget());
+    if (actionName != pressAction() || behindModalWindow(label))
+        return;
     // Queued: the command may open a modal window, which must not run inside the request
-    // of the assistive technology.
-    if (actionName == pressAction())
-        QMetaObject::invokeMethod(static_cast<CommandLabel *>(widget()), &CommandLabel::activate,
-                                  Qt::QueuedConnection);
+    // of the assistive technology. A modal window may open before the press runs; it is
+    // asked again then.
+    QMetaObject::invokeMethod(
+        label,
+        [label] {
+            if (!behindModalWindow(label))
+                label->activate();
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList CommandLabelAccessible::keyBindingsForAction(const QString &) const

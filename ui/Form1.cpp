@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "CommandLabel.h"
+#include "CounterLabel.h"
 #include "FlatLineEdit.h"
 #include "Form2.h"
 #include "PoemComposer.h"
@@ -115,9 +116,9 @@ void Form1::createVerseRows()
         line->installEventFilter(this);
         m_lines[n] = line;
 
-        m_counters[n] = createPlainLabel(QString(), SheetLayout::counterRect(n), counterFont, this);
+        m_counters[n] = new CounterLabel(n, line, SheetLayout::counterRect(n), counterFont, this);
         m_counters[n]->setObjectName(u"Sayac_%1"_s.arg(n));
-        setCounter(n, u"0"_s); // the caption and the name screen readers use
+        setCounter(n, u"0"_s); // the caption and what screen readers hear of it
 
         auto *quill = new QLabel(this);
         quill->setObjectName(u"Resim_%1"_s.arg(n));
@@ -131,11 +132,11 @@ void Form1::createVerseRows()
     }
 
     // The counter after line 32: the enter rule of line 32 reads and writes it back.
-    QLabel *extraCounter =
-        createPlainLabel(u"0"_s, SheetLayout::ExtraCounter, SheetFonts::mono(8.25), this);
-    extraCounter->setObjectName(u"Sayac_%1"_s.arg(CounterCount));
-    extraCounter->hide();
-    m_counters[CounterCount] = extraCounter;
+    m_counters[CounterCount] = new CounterLabel(CounterCount, nullptr, SheetLayout::ExtraCounter,
+                                                SheetFonts::mono(8.25), this);
+    m_counters[CounterCount]->setCaption(u"0"_s);
+    m_counters[CounterCount]->setObjectName(u"Sayac_%1"_s.arg(CounterCount));
+    m_counters[CounterCount]->hide();
 }
 
 void Form1::createCommandLabels()
@@ -212,10 +213,7 @@ QString Form1::counter(int n) const
 
 void Form1::setCounter(int n, const QString &caption)
 {
-    QLabel *label = m_counters.at(n);
-    label->setText(caption);
-    if (n <= LineCount)
-        label->setAccessibleName(u"%1. mısranın hece sayısı: %2"_s.arg(n).arg(caption));
+    m_counters.at(n)->setCaption(caption);
 }
 
 void Form1::setQuillVisible(int n, bool visible)
@@ -279,6 +277,10 @@ void Form1::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_background);
     painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
     painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
+    for (const CounterLabel *counter : m_counters) {
+        if (counter)
+            counter->paintCaption(painter);
+    }
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *)

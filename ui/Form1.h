@@ -13,6 +13,8 @@
 // - Focus: every gain of focus inside the window is seen by eventFilter(), which hands the
 //   element left and the element entered to LineRules::moveFocus(). A focus request made by
 //   a rule is carried out from the event loop, after the rule has returned.
+// - Counters: CounterLabel; this window draws their captions, which a wide count takes past
+//   the counter's box. Text boxes: FlatLineEdit, which keeps each to one line.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
@@ -34,6 +36,7 @@ class QLabel;
 namespace Velmorin {
 
 class CommandLabel;
+class CounterLabel;
 class FlatLineEdit;
 
 class Form1 : public QWidget, private PoemSheet {
@@ -80,7 +83,7 @@ private:
     QPixmap m_background;
     FlatLineEdit *m_title = nullptr;
     std::array<FlatLineEdit *, LineCount + 1> m_lines{};
-    std::array<QLabel *, CounterCount + 1> m_counters{};
+    std::array<CounterLabel *, CounterCount + 1> m_counters{};
     std::array<QLabel *, LineCount + 1> m_quills{};
     std::array<QString, ScratchCount + 1> m_scratch;                // the hidden Text1..Text3
     std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes

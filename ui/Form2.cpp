@@ -1,11 +1,11 @@
 #include "Form2.h"
 
 #include "CommandLabel.h"
+#include "PoemTextBox.h"
 #include "PreviewLayout.h"
 #include "SheetFonts.h"
 
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QScreen>
 
 namespace Velmorin {
@@ -32,7 +32,7 @@ Form2::Form2(QWidget *parent) : QDialog(parent)
     setPalette(surface);
     setMouseTracking(true);
 
-    m_text = new QPlainTextEdit(this);
+    m_text = new PoemTextBox(this);
     m_text->setObjectName(u"Text1"_s);
     m_text->setAccessibleName(u"Şiirin yazımı"_s);
     m_text->setGeometry(PreviewLayout::TextBox);

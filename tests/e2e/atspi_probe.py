@@ -15,6 +15,10 @@ A text box reads as its content, a label as its caption.
     atspi_probe.py PID dialog TIMEOUT TITLE PROMPT DEFAULT OTHER
         Waits for a message box titled TITLE that says PROMPT and offers exactly the
         buttons DEFAULT and OTHER, DEFAULT being the one that Return presses.
+    atspi_probe.py PID describe TIMEOUT X Y W H DESCRIPTION [X Y W H DESCRIPTION ...]
+        Waits until every widget named by its place has the accessible DESCRIPTION.
+    atspi_probe.py PID press TIMEOUT X Y W H
+        Runs the press action of the widget at that place, as a screen reader's user would.
     atspi_probe.py PID dump
         Prints the program's accessibility tree.
 
@@ -178,7 +182,7 @@ def command_ready(pid, timeout):
     return 0
 
 
-def command_expect(pid, timeout, items):
+def command_expect(pid, timeout, items, read=shown_text, shows="shows"):
     def attempt():
         window = main_window(find_application(pid))
         if window is None:
@@ -190,9 +194,9 @@ def command_expect(pid, timeout, items):
                 problems.append(f"no widget at {place}; near it:")
                 problems.extend(widgets_near(window, place) or ["      (nothing)"])
                 continue
-            got = shown_text(widget)
+            got = read(widget)
             if not matches(got, wanted):
-                problems.append(f"{role(widget)} at {place} shows {got!r}, expected {wanted!r}")
+                problems.append(f"{role(widget)} at {place} {shows} {got!r}, expected {wanted!r}")
         return (not problems, problems)
 
     ok, problems = wait_for(timeout, attempt)
@@ -228,6 +232,40 @@ def command_dialog(pid, timeout, title, prompt, default_button, other_button):
     return 0 if ok else 1
 
 
+def description(accessible):
+    try:
+        return accessible.description or ""
+    except Exception:
+        return ""
+
+
+def command_describe(pid, timeout, items):
+    return command_expect(pid, timeout, items, read=description, shows="is described as")
+
+
+def command_press(pid, timeout, place):
+    def attempt():
+        window = main_window(find_application(pid))
+        widget = widget_at(window, place) if window is not None else None
+        if widget is None:
+            return (False, f"no widget at {place}")
+        try:
+            action = widget.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+        except Exception as error:
+            return (False, f"the widget at {place} has no actions: {error}")
+        presses = [i for i, n in enumerate(names) if n.lower() in ("press", "click")]
+        if not presses:
+            return (False, f"the widget at {place} offers {names!r}, no press")
+        action.doAction(presses[0])
+        return (True, "")
+
+    ok, problem = wait_for(timeout, attempt)
+    if not ok:
+        print("    " + problem, file=sys.stderr)
+    return 0 if ok else 1
+
+
 def command_dump(pid):
     app = find_application(pid)
     if app is None:
@@ -243,6 +281,11 @@ def command_dump(pid):
 
     show(app, 0)
     return 0
+
+
+def places_and_texts(args):
+    """X Y W H TEXT, repeated, as ((x, y, w, h), text) pairs."""
+    return [(tuple(int(v) for v in args[i:i + 4]), args[i + 4]) for i in range(0, len(args), 5)]
 
 
 def usage():
@@ -263,11 +306,11 @@ def main(argv):
     if command == "ready" and not args:
         return command_ready(pid, timeout)
     if command == "expect" and args and len(args) % 5 == 0:
-        items = []
-        for i in range(0, len(args), 5):
-            place = tuple(int(v) for v in args[i:i + 4])
-            items.append((place, args[i + 4]))
-        return command_expect(pid, timeout, items)
+        return command_expect(pid, timeout, places_and_texts(args))
+    if command == "describe" and args and len(args) % 5 == 0:
+        return command_describe(pid, timeout, places_and_texts(args))
+    if command == "press" and len(args) == 4:
+        return command_press(pid, timeout, tuple(int(v) for v in args))
     if command == "dialog" and len(args) == 4:
         return command_dialog(pid, timeout, *args)
     return usage()

@@ -33,7 +33,7 @@ TITLE_BOX=(342 31 185 25)
 LINE_BOX=(
     ""
     "43 74 345 25" "43 106 345 25" "43 138 345 25" "43 170 345 25"
-    "43 218 345 25" "43 250 345 25"
+    "43 218 345 25" "43 250 345 25" "43 282 345 25"
 )
 COUNTER=(
     ""
@@ -42,6 +42,7 @@ COUNTER=(
 )
 CLOSE_LABEL=(405 645 61 25)
 COMPOSE_LABEL=(312 675 70 25)
+RESET_LABEL=(497 675 61 25)
 # In the preview window.
 PREVIEW_TEXT=(12 18 403 574)
 PREVIEW_CLOSE_LABEL=(185 603 61 25)
@@ -59,8 +60,8 @@ TYPED=(
     'Çağlayan sular gibi coşar'
     'İnce bir sızı düşer gönlüme'
     'hâlâ yâr diye çırpınır kalbim'
-    'Öyle uzak ki şu dağlar'
-    'Gece iner, yol biter ağır ağır'
+    'Öyle uzak ki'$'\xc2\xa0''şu dağlar'
+    'Gece iner,'$'\n''yol biter'$'\r\n''ağır ağır'
     '   yine de ümit var içimde  '
 )
 # Each left line in capitals, Turkish rules (i → İ, ı → I), and its vowels counted.
@@ -69,18 +70,20 @@ CAPITALS=(
     'ÇAĞLAYAN SULAR GİBİ COŞAR'
     'İNCE BİR SIZI DÜŞER GÖNLÜME'
     'HÂLÂ YÂR DİYE ÇIRPINIR KALBİM'
-    'ÖYLE UZAK Kİ ŞU DAĞLAR'
+    'ÖYLE UZAK Kİ'$'\xc2\xa0''ŞU DAĞLAR'
     'GECE İNER, YOL BİTER AĞIR AĞIR'
 )
 SYLLABLES=("" 9 10 10 8 11)
 LEFT_LINES=5
 OPEN_LINE=6
+# Line 4 holds a no-break space, which the copy must keep; line 5 is pasted with line breaks
+# (LF, CR LF), each of which the box turns into one space.
 # The composed poem as copied from the preview (LF line ends): the bracketed title, a blank
 # line, each line in capitals trimmed of blanks with one blank before it, a blank line after
 # the fourth, and the first empty line (7) closing it.
 EXPECTED_POEM=$'   [ GÖNÜL IŞIĞI ] \n\n'
 EXPECTED_POEM+=$' ÇAĞLAYAN SULAR GİBİ COŞAR\n İNCE BİR SIZI DÜŞER GÖNLÜME\n'
-EXPECTED_POEM+=$' HÂLÂ YÂR DİYE ÇIRPINIR KALBİM\n ÖYLE UZAK Kİ ŞU DAĞLAR\n\n'
+EXPECTED_POEM+=$' HÂLÂ YÂR DİYE ÇIRPINIR KALBİM\n ÖYLE UZAK Kİ\xc2\xa0ŞU DAĞLAR\n\n'
 EXPECTED_POEM+=$' GECE İNER, YOL BİTER AĞIR AĞIR\n YİNE DE ÜMİT VAR İÇİMDE\n \n'
 
 # ---------------------------------------------------------------------------------------
@@ -275,27 +278,50 @@ click_centre() {
     xdotool mousemove --sync $((ox + x + w / 2)) $((oy + y + h / 2)) click 1
 }
 
+# Whether the X SELECTION (clipboard or primary) holds the bytes of FILE.
+selection_holds() {
+    timeout 5 xclip -o -selection "$1" -t UTF8_STRING >"$WORK/$1-now.txt" 2>/dev/null &&
+        cmp -s "$2" "$WORK/$1-now.txt"
+}
+
 clipboard_holds() {
-    timeout 5 xclip -o -selection clipboard -t UTF8_STRING >"$WORK/clipboard-now.txt" 2>/dev/null &&
-        cmp -s "$1" "$WORK/clipboard-now.txt"
+    selection_holds clipboard "$1"
+}
+
+# Serves TEXT on the X SELECTION from an xclip of ours, until stop_pid "$CLIP_PID".
+offer_text() {
+    local selection=$1 text=$2
+    printf '%s' "$text" >"$WORK/to-paste.txt"
+    xclip -quiet -selection "$selection" -t UTF8_STRING -i "$WORK/to-paste.txt" \
+        >>"$WORK/xclip.log" 2>&1 &
+    CLIP_PID=$!
+    wait_until "$WAIT_UI" selection_holds "$selection" "$WORK/to-paste.txt"
+}
+
+# TEXT as a one-line box shows it: each line break a space.
+one_line() {
+    local shown=${1//$'\r\n'/ } mark
+    shown=${shown//[$'\n\r\v\f']/ }
+    for mark in $'\xc2\x85' $'\xe2\x80\xa8' $'\xe2\x80\xa9'; do # U+0085, U+2028, U+2029
+        shown=${shown//"$mark"/ }
+    done
+    printf '%s' "$shown"
 }
 
 # Puts TEXT on the clipboard (served by an xclip of ours), pastes it with Ctrl+V and waits
-# until the box at window place X Y W H shows it. Pasting carries every Turkish letter
-# through, where synthetic key presses of letters missing from the key map lose some.
+# until the box at window place X Y W H shows it, each line break a space: the boxes hold
+# one line. Pasting carries every Turkish letter through, where synthetic key presses of
+# letters missing from the key map lose some.
 paste_into() {
-    local text=$1 what=$2
+    local text=$1 what=$2 shown
     shift 2
-    printf '%s' "$text" >"$WORK/to-paste.txt"
-    xclip -quiet -selection clipboard -t UTF8_STRING -i "$WORK/to-paste.txt" >>"$WORK/xclip.log" 2>&1 &
-    CLIP_PID=$!
-    wait_until "$WAIT_UI" clipboard_holds "$WORK/to-paste.txt" ||
-        fail "the clipboard did not take the text for $what"
+    shown=$(one_line "$text")
+    offer_text clipboard "$text" || fail "the clipboard did not take the text for $what"
     xdotool key --clearmodifiers ctrl+v
-    probe expect "$WAIT_UI" "$@" "$text" || fail "$what does not show the pasted text"
+    probe expect "$WAIT_UI" "$@" "$shown" || fail "$what does not show the pasted text on one line"
     stop_pid "$CLIP_PID"
     CLIP_PID=""
-    ok "$what holds '$text'"
+    ok "$what holds '$shown'"
 }
 
 visible_text() {
@@ -432,6 +458,17 @@ checks_hold || fail "the syllable counters are wrong"
 ok "counters 1-5 show ${SYLLABLES[*]:1}; counter 6 still 0"
 screenshot sheet-typed >/dev/null
 
+step "Reading each line's syllable count from its description, as a screen reader does"
+DESCRIBED=()
+for ((n = 1; n <= LEFT_LINES; n++)); do
+    read -ra place <<<"${LINE_BOX[$n]}"
+    DESCRIBED+=("${place[@]}" "${SYLLABLES[$n]} hece")
+done
+read -ra place <<<"${LINE_BOX[$OPEN_LINE]}"
+DESCRIBED+=("${place[@]}" "0 hece")
+probe describe "$WAIT_UI" "${DESCRIBED[@]}" || fail "the lines' descriptions do not hold their counts"
+ok "lines 1-6 are described as ${SYLLABLES[*]:1} and 0 hece"
+
 step "Clicking YAZDIR"
 click_centre "$WX" "$WY" "${COMPOSE_LABEL[@]}"
 PREVIEW=$(find_window "$PREVIEW_TITLE" "$WAIT_UI")
@@ -461,6 +498,24 @@ fi
 ok "the copied text matches the composed poem byte for byte ($(wc -c <"$WORK/expected-poem.txt") bytes):"
 visible_text "$WORK/expected-poem.txt" | sed 's/^/      /'
 
+step "Reading the selected poem from the X selection"
+wait_until "$WAIT_UI" selection_holds primary "$WORK/expected-poem.txt" ||
+    fail "the X selection does not hold the selected poem byte for byte"
+ok "the X selection holds the same bytes, the no-break space of line 4 included"
+
+step "Pressing YAZDIR and RESETLE through the accessibility bus while the preview is open"
+probe press "$WAIT_UI" "${COMPOSE_LABEL[@]}" || fail "YAZDIR could not be pressed through the bus"
+probe press "$WAIT_UI" "${RESET_LABEL[@]}" || fail "RESETLE could not be pressed through the bus"
+sleep 1 # a press that got through would open its window or empty the sheet by now
+PREVIEWS=$(xdotool search --onlyvisible --name "^${PREVIEW_TITLE}\$" 2>/dev/null | wc -l)
+[ "$PREVIEWS" -eq 1 ] || fail "$PREVIEWS previews are open after YAZDIR was pressed behind one"
+probe expect "$WAIT_UI" "${TITLE_BOX[@]}" 'GÖNÜL IŞIĞI' ||
+    fail "RESETLE pressed behind the preview emptied the title"
+expect_line 1 "${CAPITALS[1]}"
+expect_line "$OPEN_LINE" "${TYPED[$OPEN_LINE]}"
+checks_hold || fail "RESETLE pressed behind the preview changed the sheet"
+ok "still one preview; the sheet unchanged"
+
 step "Closing the preview with its KAPAT"
 click_centre "$PX" "$PY" "${PREVIEW_CLOSE_LABEL[@]}"
 wait_until "$WAIT_UI" no_visible_window "$PREVIEW_TITLE" || fail "the preview is still shown"
@@ -473,6 +528,18 @@ expect_counter "$LEFT_LINES" "${SYLLABLES[$LEFT_LINES]}"
 checks_hold ||
     fail "the sheet changed while the preview was open"
 ok "line $OPEN_LINE still reads '${TYPED[$OPEN_LINE]}', its counter 0"
+
+step "Pasting the X selection into line 7 with the middle button"
+MIDDLE_PASTE=$'su\vkar\xe2\x80\xa8' # a vertical tab, U+2028 at the end
+offer_text primary "$MIDDLE_PASTE" || fail "the X selection did not take the text"
+read_geometry "$MAIN" || fail "the main window is gone"
+read -ra place <<<"${LINE_BOX[7]}"
+xdotool mousemove --sync $((WX + place[0] + 20)) $((WY + place[1] + place[3] / 2)) click 2
+probe expect "$WAIT_UI" "${place[@]}" "$(one_line "$MIDDLE_PASTE")" ||
+    fail "line 7 does not show the middle-button paste on one line"
+stop_pid "$CLIP_PID"
+CLIP_PID=""
+ok "line 7 holds '$(one_line "$MIDDLE_PASTE")'"
 
 step "Clicking KAPAT in the main window"
 read_geometry "$MAIN" || fail "the main window is gone"

@@ -54,6 +54,12 @@ CASE_SEEDS.update({
     "titlecase_greek": units("ǅ ǆ αβγ ᾀ ς"),
 })
 
+BREAK_SEEDS = dict(LINE_SEEDS)
+BREAK_SEEDS.update({
+    "every_break": units("a\r\nb\rc\nd\ve\ff\u0085g\u2028h\u2029i"),
+    "breaks_at_the_ends": units("\r\n\r\ranı\n\r"),
+})
+
 COMPOSE_SEEDS = {
     "title_four_lines": poem("güz", ["ana dağ", "kırmızı gül", "hâlâ", "şiir"]),
     "empty_third_line": poem("  başlık  ", ["  bir  ", "iki", "", "dört"]),
@@ -75,3 +81,4 @@ def write(target, seeds):
 write("fuzz_syllables", LINE_SEEDS)
 write("fuzz_uppercase", CASE_SEEDS)
 write("fuzz_compose", COMPOSE_SEEDS)
+write("fuzz_linebreaks", BREAK_SEEDS)
