@@ -2,20 +2,28 @@
 // widgets as the sheet has, at the same places and sizes, with one font set once on the
 // window and no logic at all (no event filters, no rules, no pictures on the hidden labels).
 //
-//   33 line edits   the title and the 32 verse lines (the tab order is their creation order)
+//   33 line edits   the title and the 32 verse lines, flat like the sheet's (no sunken
+//                   frame); the tab order is their creation order
 //   34 labels       32 syllable counters, the title caption and the hidden extra counter
 //   32 labels       hidden picture holders, one per verse line
 //    4 labels       the command captions
 //
 //   floor_widgets [--quit-after-first-paint]
-#include "floor_common.h"
-
 #include "SheetLayout.h"
+#include "floor_common.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
+
+QLineEdit *lineEdit(const QRect &geometry, QWidget *parent)
+{
+    auto *result = new QLineEdit(parent);
+    result->setFrame(false);
+    result->setGeometry(geometry);
+    return result;
+}
 
 QLabel *label(const QString &text, const QRect &geometry, QWidget *parent)
 {
@@ -29,12 +37,11 @@ void addSheetElements(QWidget *window)
     namespace Layout = Velmorin::SheetLayout;
     constexpr int Lines = int(Layout::VerseRows.size());
 
-    auto *title = new QLineEdit(window);
-    title->setGeometry(Layout::TitleBox);
+    QLineEdit *title = lineEdit(Layout::TitleBox, window);
     label(QStringLiteral("BAŞLIK"), Layout::TitleLabel, window);
 
     for (int n = 1; n <= Lines; ++n) {
-        (new QLineEdit(window))->setGeometry(Layout::lineRect(n));
+        lineEdit(Layout::lineRect(n), window);
         label(QStringLiteral("0"), Layout::counterRect(n), window);
         label(QString(), Layout::quillRect(n), window)->hide();
     }
