@@ -59,7 +59,7 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Velmorin"));
-    setWindowIcon(QIcon(QStringLiteral(":/velmorin.ico")));
+    setWindowIcon(loadWindowIcon());
     setGeometry(SheetLayout::WindowGeometry);
     setFixedSize(SheetLayout::WindowGeometry.size());
     setFocusPolicy(Qt::NoFocus);
@@ -102,10 +102,6 @@ void Form1::createVerseRows()
 {
     const QFont lineFont = SheetFonts::sans(6.75, QFont::Normal);
     const QFont counterFont = SheetFonts::sans(8.25, QFont::Bold);
-    const QPixmap leftQuill =
-        loadPicture(QStringLiteral("quill-left.gif"), QStringLiteral("quill-left@2x.png"));
-    const QPixmap rightQuill =
-        loadPicture(QStringLiteral("quill-right.gif"), QStringLiteral("quill-right@2x.png"));
 
     for (int n = 1; n <= LineCount; ++n) {
         auto *line = new FlatLineEdit(Qt::AlignLeft, this);
@@ -125,7 +121,6 @@ void Form1::createVerseRows()
         quill->setObjectName(QStringLiteral("Resim_%1").arg(n));
         quill->setAccessibleName(QStringLiteral("%1. mısra yazılıyor").arg(n));
         quill->setGeometry(SheetLayout::quillRect(n));
-        quill->setPixmap(n <= SheetLayout::LastLeftColumnLine ? leftQuill : rightQuill);
         quill->setScaledContents(true);
         quill->setAttribute(Qt::WA_NoMousePropagation);
         quill->hide();
@@ -217,7 +212,13 @@ void Form1::setCounter(int n, const QString &caption)
 
 void Form1::setQuillVisible(int n, bool visible)
 {
-    m_resim.at(n)->setVisible(visible);
+    QLabel *quill = m_resim.at(n);
+    // A hidden quill needs no picture: it takes one the first time it shows, so that no
+    // picture is decoded before the window's first frame that the frame does not show.
+    if (visible && quill->pixmap().isNull())
+        quill->setPixmap(
+            loadQuill(n <= SheetLayout::LastLeftColumnLine ? Qt::LeftEdge : Qt::RightEdge));
+    quill->setVisible(visible);
 }
 
 QString Form1::scratch(int k) const
@@ -281,7 +282,12 @@ void Form1::elementFocused(int element)
 void Form1::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(BackgroundColour));
+    // The colour shows only where the picture does not reach (nowhere, with the picture
+    // shipped); filling under the picture as well would be wasted on every frame.
+    const QRegion bare =
+        QRegion(rect()) - QRect(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    for (const QRect &part : bare)
+        painter.fillRect(part, QColor::fromRgb(BackgroundColour));
     painter.drawPixmap(0, 0, m_background);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
