@@ -6,7 +6,8 @@
 #   quill-right@2x.png, quill-left@2x.png  134 x 160 versions with full alpha
 #   velmorin.ico                           16/24/32 px, each at 4, 8 and 32 bits per pixel
 #   velmorin.svg                           scalable icon (the source without comments)
-#   icons/velmorin-N.png                   N = 16 24 32 48 64 128 256, for desktop installation
+#   icons/velmorin-N.png                   N = 16 24 32 48 64 128 256, for desktop installation;
+#                                          16, 24 and 32 are also the window's own icon
 #
 # Can be run from any directory. Output is deterministic: re-running it produces byte-identical
 # files (no timestamps, no metadata).

@@ -1,21 +1,41 @@
 // The floor with the poem sheet's elements: the background window plus as many plain
-// widgets as the sheet has, at the same places and sizes, with one font set once on the
-// window and no logic at all (no event filters, no rules, no pictures on the hidden labels).
+// widgets as the sheet has, at the same places and sizes, showing their text in the same
+// faces, sizes and weights, and no logic at all (no event filters, no rules, no pictures on
+// the hidden labels, no names for screen readers). Each face is named by the family Debian
+// installs for it, so the floor asks the font database nothing the sheet's choice of faces
+// needs.
 //
-//   33 line edits   the title and the 32 verse lines (the tab order is their creation order)
+//   33 line edits   the title and the 32 verse lines, flat like the sheet's (no sunken
+//                   frame); the tab order is their creation order
 //   34 labels       32 syllable counters, the title caption and the hidden extra counter
 //   32 labels       hidden picture holders, one per verse line
 //    4 labels       the command captions
 //
 //   floor_widgets [--quit-after-first-paint]
-#include "floor_common.h"
-
 #include "SheetLayout.h"
+#include "floor_common.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
+
+QFont sans(qreal points, QFont::Weight weight)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
+QLineEdit *lineEdit(const QRect &geometry, const QFont &font, QWidget *parent)
+{
+    auto *result = new QLineEdit(parent);
+    result->setFrame(false);
+    result->setGeometry(geometry);
+    result->setFont(font);
+    return result;
+}
 
 QLabel *label(const QString &text, const QRect &geometry, QWidget *parent)
 {
@@ -24,26 +44,35 @@ QLabel *label(const QString &text, const QRect &geometry, QWidget *parent)
     return result;
 }
 
+QLabel *label(const QString &text, const QRect &geometry, const QFont &font, QWidget *parent)
+{
+    QLabel *result = label(text, geometry, parent);
+    result->setFont(font);
+    return result;
+}
+
 void addSheetElements(QWidget *window)
 {
     namespace Layout = Velmorin::SheetLayout;
     constexpr int Lines = int(Layout::VerseRows.size());
+    const QFont regular = sans(8.25, QFont::Normal);
+    const QFont bold = sans(8.25, QFont::Bold);
+    const QFont small = sans(6.75, QFont::Normal);
 
-    auto *title = new QLineEdit(window);
-    title->setGeometry(Layout::TitleBox);
-    label(QStringLiteral("BAŞLIK"), Layout::TitleLabel, window);
+    QLineEdit *title = lineEdit(Layout::TitleBox, regular, window);
+    label(QStringLiteral("BAŞLIK"), Layout::TitleLabel, bold, window);
 
     for (int n = 1; n <= Lines; ++n) {
-        (new QLineEdit(window))->setGeometry(Layout::lineRect(n));
-        label(QStringLiteral("0"), Layout::counterRect(n), window);
+        lineEdit(Layout::lineRect(n), small, window);
+        label(QStringLiteral("0"), Layout::counterRect(n), bold, window);
         label(QString(), Layout::quillRect(n), window)->hide();
     }
     label(QStringLiteral("0"), Layout::ExtraCounter, window)->hide();
 
-    label(QStringLiteral("KAPAT"), Layout::CloseLabel, window);
-    label(QStringLiteral("YAZDIR"), Layout::ComposeLabel, window);
-    label(QStringLiteral("RESETLE"), Layout::ResetLabel, window);
-    label(QStringLiteral("HAKKIMDA"), Layout::AboutLabel, window);
+    label(QStringLiteral("KAPAT"), Layout::CloseLabel, bold, window);
+    label(QStringLiteral("YAZDIR"), Layout::ComposeLabel, bold, window);
+    label(QStringLiteral("RESETLE"), Layout::ResetLabel, bold, window);
+    label(QStringLiteral("HAKKIMDA"), Layout::AboutLabel, bold, window);
 
     title->setFocus();
 }
@@ -54,7 +83,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     Floor::PictureWindow window;
-    window.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
     addSheetElements(&window);
     if (Floor::hasOption(argc, argv, "--quit-after-first-paint"))
         window.quitAfterFirstPaint();

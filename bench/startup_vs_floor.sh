@@ -3,7 +3,7 @@
 #
 # Three programs run in turn, N times each, the order rotating from round to round:
 #   floor_window   a bare frameless window of the same size and place painting the same picture
-#   floor_widgets  the same with as many plain widgets as the poem sheet has, without logic
+#   floor_widgets  the same with as many flat widgets as the poem sheet has, in its fonts, no logic
 #   velmorin       the program itself
 # and for each the script measures
 #   start-up       exec to the first painted frame, seen from outside (bench/first_frame reads

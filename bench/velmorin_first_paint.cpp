@@ -1,7 +1,8 @@
 // Velmorin's start-up and nothing more, for instruction counting: the same steps as the
 // program's main() (application, Turkish translation, main window shown), then it ends
 // right after the main window's first paint event. Pair it with
-// `floor_widgets --quit-after-first-paint` under valgrind --tool=callgrind.
+// `floor_widgets --quit-after-first-paint` under valgrind --tool=callgrind, as
+// first_frame_instructions.sh does.
 #include "Form1.h"
 #include "TurkishTranslation.h"
 

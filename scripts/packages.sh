@@ -16,7 +16,7 @@ TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
     clang libclang-rt-14-dev
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing_packages() {

@@ -6,5 +6,6 @@ source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release
+# The program alone: the tests and benchmarks of the same build folder are test.sh's to build.
+cmake --build build/release --target velmorin
 exec build/release/velmorin

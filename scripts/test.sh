@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Velmorin and runs every test twice: once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, once as a normal optimised build; in between, the fuzz targets
-# run for a bounded time. The optimised build is also packaged as a .deb, installed on this
-# machine (as root) and tested there, as /usr/bin/velmorin. Warnings are errors.
+# run for a bounded time. The optimised build is also packaged as a .deb, checked with
+# lintian, installed on this machine (as root) and tested there, as /usr/bin/velmorin.
+# Warnings are errors.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/packages.sh
@@ -11,7 +12,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 configure_and_build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DVELMORIN_WERROR=ON "$@"
+    cmake -S . -B "$dir" -G Ninja -DVELMORIN_WERROR=ON -DBUILD_TESTING=ON "$@"
     cmake --build "$dir"
 }
 
@@ -46,6 +47,7 @@ rm -f build/release/velmorin_*.deb
 deb=$(echo build/release/velmorin_*.deb)
 [ -f "$deb" ] || { echo "cpack made no package in build/release" >&2; exit 1; }
 dpkg-deb --info "$deb"
+bash tests/dist/check_package_lintian.sh "$deb"
 if [ "$test_installed" = ON ]; then
     echo "Installing $deb"
     # --reinstall: a rebuild keeps its version number, and must still replace the installed one.

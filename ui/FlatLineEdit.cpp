@@ -33,9 +33,18 @@ FlatLineEdit::FlatLineEdit(Qt::Alignment alignment, QWidget *parent) : QLineEdit
 void FlatLineEdit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
+    // The frame is the outline of a one-pixel pen around the box, drawn as four filled bars
+    // on the pen's own edges (so the same device pixels at any screen scale): filling is
+    // direct, where the painter's stroker costs more than all the rest of the box's first
+    // paint.
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor colour = palette().color(QPalette::Shadow);
+    const qreal w = width();
+    const qreal h = height();
+    painter.fillRect(QRectF(-0.5, -0.5, w, 1), colour);
+    painter.fillRect(QRectF(-0.5, h - 1.5, w, 1), colour);
+    painter.fillRect(QRectF(-0.5, 0.5, 1, h - 2), colour);
+    painter.fillRect(QRectF(w - 1.5, 0.5, 1, h - 2), colour);
 }
 
 void FlatLineEdit::keyPressEvent(QKeyEvent *event)

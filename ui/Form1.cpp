@@ -60,7 +60,7 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Velmorin"_s);
-    setWindowIcon(QIcon(u":/velmorin.ico"_s));
+    setWindowIcon(loadWindowIcon());
     setGeometry(SheetLayout::WindowGeometry);
     setFixedSize(SheetLayout::WindowGeometry.size());
     setFocusPolicy(Qt::NoFocus);
@@ -103,8 +103,6 @@ void Form1::createVerseRows()
 {
     const QFont lineFont = SheetFonts::sans(6.75, QFont::Normal);
     const QFont counterFont = SheetFonts::sans(8.25, QFont::Bold);
-    const QPixmap leftQuill = loadPicture(u"quill-left.gif"_s, u"quill-left@2x.png"_s);
-    const QPixmap rightQuill = loadPicture(u"quill-right.gif"_s, u"quill-right@2x.png"_s);
 
     for (int n = 1; n <= LineCount; ++n) {
         auto *line = new FlatLineEdit(Qt::AlignLeft, this);
@@ -124,7 +122,6 @@ void Form1::createVerseRows()
         quill->setObjectName(u"Resim_%1"_s.arg(n));
         quill->setAccessibleName(u"%1. mısra yazılıyor"_s.arg(n));
         quill->setGeometry(SheetLayout::quillRect(n));
-        quill->setPixmap(n <= SheetLayout::LastLeftColumnLine ? leftQuill : rightQuill);
         quill->setScaledContents(true);
         quill->setAttribute(Qt::WA_NoMousePropagation);
         quill->hide();
@@ -218,7 +215,13 @@ void Form1::setCounter(int n, const QString &caption)
 
 void Form1::setQuillVisible(int n, bool visible)
 {
-    m_quills.at(n)->setVisible(visible);
+    QLabel *quill = m_quills.at(n);
+    // A hidden quill needs no picture: it takes one the first time it shows, so that no
+    // picture is decoded before the window's first frame that the frame does not show.
+    if (visible && quill->pixmap().isNull())
+        quill->setPixmap(
+            loadQuill(n <= SheetLayout::LastLeftColumnLine ? Qt::LeftEdge : Qt::RightEdge));
+    quill->setVisible(visible);
 }
 
 QString Form1::scratch(int k) const
@@ -273,7 +276,12 @@ void Form1::elementFocused(int element)
 void Form1::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(SheetLayout::BackgroundColour));
+    // The colour shows only where the picture does not reach (nowhere, with the picture
+    // shipped); filling under the picture as well would be wasted on every frame.
+    const QRegion bare =
+        QRegion(rect()) - QRect(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    for (const QRect &part : bare)
+        painter.fillRect(part, QColor::fromRgb(SheetLayout::BackgroundColour));
     painter.drawPixmap(0, 0, m_background);
     painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
     painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);

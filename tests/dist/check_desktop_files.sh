@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream file in dist/: both pass their validators without a
-# word, and they agree with each other and with the build (program, icon, id, version).
+# word, and they agree with each other and with the build (program, icon, id, version,
+# licence; the package's changelog too).
 #
 # Usage: check_desktop_files.sh DIST-FOLDER APP-ID VERSION
 set -uo pipefail
@@ -63,6 +64,7 @@ print("id", root.findtext("id"))
 print("launchable", root.findtext("launchable[@type='desktop-id']"))
 print("binary", root.findtext("provides/binary"))
 print("release", root.find("releases/release").get("version"))
+print("license", root.findtext("project_license"))
 for tag in ("name", "summary"):
     print(tag, " ".join(sorted(lang or "en" for lang, text in texts(tag) if text)))
 print("description", " ".join(sorted({p.get(LANG, "en") for p in root.findall("description/p")})))
@@ -80,6 +82,12 @@ fact() {
 [ "$(fact binary)" = velmorin ] || fail "provided binary is '$(fact binary)'"
 [ "$(fact release)" = "$VERSION" ] ||
     fail "newest release in the AppStream file is '$(fact release)', the project is $VERSION"
+[ "$(fact license)" = GPL-3.0-or-later ] ||
+    fail "the AppStream file gives the licence '$(fact license)', not GPL-3.0-or-later"
+# The package's changelog starts with the same version.
+changelog_version=$(sed -n '1s/^velmorin (\([^)]*\)).*/\1/p' "$DIST/debian/changelog")
+[ "$changelog_version" = "$VERSION" ] ||
+    fail "the newest entry of dist/debian/changelog is '$changelog_version', the project is $VERSION"
 for tag in name summary description; do
     [ "$(fact "$tag")" = "en tr" ] || fail "$tag is given in '$(fact "$tag")', not in English and Turkish"
 done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder and checks the tree: the program, the desktop
 # entry, the AppStream file and the icon in each size, each where a desktop looks for it,
-# and nothing else.
+# the copyright, changelog and manual page where Debian looks for them, and nothing else.
 #
 # Usage: check_install_tree.sh CMAKE BUILD-FOLDER APP-ID ICON-SIZE...
 set -uo pipefail
@@ -30,6 +30,9 @@ expected=(
     "usr/share/applications/$APP_ID.desktop"
     "usr/share/metainfo/$APP_ID.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$APP_ID.svg"
+    usr/share/doc/velmorin/copyright
+    usr/share/doc/velmorin/changelog.gz
+    usr/share/man/man1/velmorin.1.gz
 )
 for size in "${SIZES[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
@@ -69,6 +72,31 @@ if [ -f "$desktop" ]; then
         fail "Exec=$exec_name is not an installed program"
     [ -n "$icon_name" ] && [ -f "$ROOT/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
         fail "Icon=$icon_name is not an installed icon"
+fi
+
+# The documents: the licence named in the machine-readable copyright, the compressed ones
+# without a stored name or time (gzip -n), the manual page readable by man.
+copyright="$ROOT/usr/share/doc/velmorin/copyright"
+if [ -f "$copyright" ]; then
+    head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+        fail "the copyright file is not in the machine-readable format"
+    grep -q '^License: GPL-3+$' "$copyright" || fail "the copyright file names no GPL-3+ licence"
+fi
+for gz in usr/share/doc/velmorin/changelog.gz usr/share/man/man1/velmorin.1.gz; do
+    [ -f "$ROOT/$gz" ] || continue
+    # The flags byte of the gzip header: bit 3 set means a file name is stored; then the time.
+    header=$(od -An -tu1 -N8 "$ROOT/$gz" | tr -s ' ')
+    read -r id1 id2 _ flags t0 t1 t2 t3 <<<"$header"
+    [ "$id1 $id2" = "31 139" ] || { fail "$gz is not gzip-compressed"; continue; }
+    (((flags & 8) == 0)) || fail "$gz stores a file name"
+    [ "$t0$t1$t2$t3" = 0000 ] || fail "$gz stores a time stamp"
+done
+manual="$ROOT/usr/share/man/man1/velmorin.1.gz"
+if [ -f "$manual" ] && command -v man >/dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns about velmorin(1): $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q 'QT_QPA_PLATFORM' ||
+        fail "velmorin(1) does not describe QT_QPA_PLATFORM"
 fi
 
 [ "$FAILED" -eq 0 ] || exit 1

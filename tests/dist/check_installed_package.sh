@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The velmorin package as installed on this machine: this build's version, owning the
-# program and the desktop files, with the dependencies the program loads at run time.
+# program, the desktop files and the documents, with the dependencies the program loads at
+# run time.
 #
 # Usage: check_installed_package.sh VERSION APP-ID
 set -uo pipefail
@@ -24,7 +25,10 @@ for file in /usr/bin/velmorin \
     "/usr/share/applications/$APP_ID.desktop" \
     "/usr/share/metainfo/$APP_ID.metainfo.xml" \
     "/usr/share/icons/hicolor/scalable/apps/$APP_ID.svg" \
-    "/usr/share/icons/hicolor/48x48/apps/$APP_ID.png"; do
+    "/usr/share/icons/hicolor/48x48/apps/$APP_ID.png" \
+    /usr/share/doc/velmorin/copyright \
+    /usr/share/doc/velmorin/changelog.gz \
+    /usr/share/man/man1/velmorin.1.gz; do
     grep -qxF "$file" <<<"$files" || fail "the package does not hold $file"
     [ -f "$file" ] || fail "$file is missing on disk"
 done

@@ -33,6 +33,8 @@ private slots:
     void hugePasteIsKeptAndCounted();
     void invariantAfterDeactivation();
     void invariantAfterModalBox();
+    void shownQuillPointsAtItsLine_data();
+    void shownQuillPointsAtItsLine();
 };
 
 namespace {
@@ -78,6 +80,7 @@ void TestForm1::windowProperties()
     QCOMPARE(form.geometry(), QRect(263, 13, 874, 705));
     QCOMPARE(form.size(), form.frameGeometry().size());
     QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}}));
 }
 
 void TestForm1::geometry_data()
@@ -201,7 +204,7 @@ void TestForm1::tabCyclesBothWays()
 {
     Form1 form;
     for (int n = 1; n <= 32; ++n)
-        verseLine(form, n)->setText(QStringLiteral("dize"));
+        verseLine(form, n)->setText(u"dize"_s);
     showAndActivate(form);
     QLineEdit *title = element<QLineEdit>(form, "Baslik");
     for (int n = 1; n <= 32; ++n) {
@@ -245,7 +248,7 @@ void TestForm1::clickingPastEmptyLinesGoesBack()
 {
     Form1 form;
     for (int n : {1, 2, 4, 6})
-        verseLine(form, n)->setText(QStringLiteral("dize"));
+        verseLine(form, n)->setText(u"dize"_s);
     verseLine(form, 7)->setText(u"yedi gül"_s);
     showAndActivate(form);
     clickInto(form, 7);
@@ -324,6 +327,35 @@ void TestForm1::invariantAfterModalBox()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
     QVERIFY(quillInvariantHolds(form));
+}
+
+void TestForm1::shownQuillPointsAtItsLine_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("picture"); // without the suffix of its size
+
+    QTest::newRow("left column, nib to the left") << 3 << "quill-left";
+    QTest::newRow("right column, nib to the right") << 20 << "quill-right";
+    QTest::newRow("last line") << 32 << "quill-right";
+}
+
+// The quills take their pictures only when they first show: the one shown must hold its own.
+void TestForm1::shownQuillPointsAtItsLine()
+{
+    QFETCH(int, line);
+    QFETCH(QString, picture);
+    Form1 form;
+    for (int n = 1; n < line; ++n)
+        verseLine(form, n)->setText(u"dize"_s);
+    showAndActivate(form);
+    clickInto(form, line);
+    QTRY_COMPARE(shownQuills(form), QList<int>{line});
+    const QString file =
+        form.devicePixelRatio() > 1.0 ? picture + u"@2x.png"_s : picture + u".gif"_s;
+    // Premultiplied: a transparent pixel's colour is not part of the picture.
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    QCOMPARE(quill(form, line)->pixmap().toImage().convertToFormat(format),
+             QImage(u":/"_s + file).convertToFormat(format));
 }
 
 QTEST_MAIN(TestForm1)

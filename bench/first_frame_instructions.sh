@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Instructions from the first one to the end of the first frame, counted by callgrind on a
+# private X display, for the two floors (floor_window: the bare window with the picture;
+# floor_widgets: the same with the sheet's widgets and fonts, no logic) and Velmorin; prints
+# the counts and the ratio Velmorin / floor_widgets. Instruction counts barely move from run
+# to run, unlike times on a busy machine, so one run of each is enough. Each program ends
+# itself once its first frame is painted, so the count also holds its orderly end.
+#
+# Usage: bash bench/first_frame_instructions.sh     (from the repository root or anywhere)
+#   BUILD_DIR  build directory (default build/bench-dev; configured RelWithDebInfo and built
+#              here when the programs are missing or out of date)
+#   KEEP       a folder to keep the callgrind outputs in, for callgrind_annotate
+#
+# Debian packages it needs (it installs nothing itself):
+#   valgrind xvfb x11-utils cmake ninja-build g++ qt6-base-dev
+set -euo pipefail
+
+REQUIRED_PACKAGES=(valgrind xvfb x11-utils cmake ninja-build g++ qt6-base-dev)
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-$ROOT/build/bench-dev}
+
+missing=()
+for package in "${REQUIRED_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+done
+if ((${#missing[@]})); then
+    echo "Missing Debian packages. Install them first with:" >&2
+    echo "  apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+
+if [[ ! -f $BUILD_DIR/build.ninja ]]; then
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$BUILD_DIR" --target velmorin_first_paint floor_window floor_widgets >/dev/null
+
+WORK=$(mktemp -d /tmp/velmorin-instructions.XXXXXX)
+mkdir -m 700 "$WORK/runtime"
+XVFB_PID=
+cleanup() {
+    [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+display_number=
+for n in $(seq 140 199); do
+    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
+        display_number=$n
+        break
+    fi
+done
+[[ -n $display_number ]] || { echo "no free X display number in 140–199" >&2; exit 1; }
+DISPLAY=:$display_number
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do
+    DISPLAY=$DISPLAY xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+done
+DISPLAY=$DISPLAY xdpyinfo >/dev/null 2>&1 ||
+    { echo "Xvfb did not start:" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
+
+# The same small, explicit environment for both, as in startup_vs_floor.sh: no session bus,
+# so both look for one for accessibility, fail and go on alike.
+run_env=(env -i "DISPLAY=$DISPLAY" "HOME=$HOME" "PATH=$PATH" LANG=C.UTF-8
+         "XDG_RUNTIME_DIR=$WORK/runtime" QT_QPA_PLATFORM=xcb)
+
+# Total instructions of one program's run, all threads; it ends itself after its first frame.
+instructions() {
+    local name=$1
+    shift
+    "${run_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$WORK/callgrind.$name" \
+        "$@" >"$WORK/$name.log" 2>&1 ||
+        { echo "$name failed under callgrind:" >&2; cat "$WORK/$name.log" >&2; exit 1; }
+    sed -n 's/^summary: //p' "$WORK/callgrind.$name"
+}
+
+echo "Instructions to the end of the first frame (callgrind, display $DISPLAY)"
+bare=$(instructions floor_window "$BUILD_DIR/bench/floor_window" --quit-after-first-paint)
+floor=$(instructions floor_widgets "$BUILD_DIR/bench/floor_widgets" --quit-after-first-paint)
+velmorin=$(instructions velmorin "$BUILD_DIR/bench/velmorin_first_paint")
+awk -v b="$bare" -v f="$floor" -v v="$velmorin" 'BEGIN {
+    printf "floor_window   %8.1f M\n", b / 1e6
+    printf "floor_widgets  %8.1f M\n", f / 1e6
+    printf "velmorin       %8.1f M\n", v / 1e6
+    printf "velmorin / floor_widgets  %.3f  (goal <= 1.05: %s)\n", v / f, v / f <= 1.05 ? "met" : "NOT met"
+}'
+if [[ -n ${KEEP:-} ]]; then
+    mkdir -p "$KEEP"
+    cp "$WORK"/callgrind.* "$KEEP"/
+    echo "callgrind outputs: $KEEP"
+fi

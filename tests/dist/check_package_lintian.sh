@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks a built .deb with lintian, Debian's package checker: every error and warning it
+# reports fails the check, unless lintian-accepted.txt (beside this script) names its tag
+# with the reason why it is accepted.
+#
+# Usage: check_package_lintian.sh PACKAGE.deb
+set -uo pipefail
+
+DEB=${1:?usage: check_package_lintian.sh PACKAGE.deb}
+ACCEPTED="$(dirname "${BASH_SOURCE[0]}")/lintian-accepted.txt"
+[ -f "$DEB" ] || { echo "FAIL: no package $DEB" >&2; exit 1; }
+command -v lintian >/dev/null || { echo "FAIL: lintian is not installed" >&2; exit 1; }
+
+# One tag a line, then its reason; "#" starts a comment line.
+accepted_tags=$(sed -e '/^[[:space:]]*#/d' -e '/^[[:space:]]*$/d' "$ACCEPTED" | awk '{ print $1 }')
+while read -r tag; do
+    [ -z "$tag" ] && continue
+    grep -Eq "^${tag}[[:space:]]+[^[:space:]]" "$ACCEPTED" ||
+        { echo "FAIL: $ACCEPTED accepts $tag without a reason" >&2; exit 1; }
+done <<<"$accepted_tags"
+
+indent() {
+    sed 's/^/    /'
+}
+
+echo "lintian $DEB"
+# Every occurrence of every tag, the notes (I:) too, for the log; the verdict is taken below,
+# so lintian's own exit status only tells whether it could check the package.
+report=$(lintian --tag-display-limit 0 --info --fail-on none "$DEB" 2>&1)
+status=$?
+indent <<<"$report"
+[ "$status" -eq 0 ] || { echo "FAIL: lintian could not check $DEB (status $status)" >&2; exit 1; }
+
+# Errors and warnings read "E: velmorin: TAG details" and "W: velmorin: TAG details".
+refused=$(echo "$report" | grep -E '^[EW]: ' | while read -r line; do
+    tag=$(awk '{ print $3 }' <<<"$line")
+    grep -qxF "$tag" <<<"$accepted_tags" || echo "$line"
+done)
+if [ -n "$refused" ]; then
+    echo "FAIL: lintian reports errors or warnings that are not accepted:" >&2
+    indent <<<"$refused" >&2
+    exit 1
+fi
+echo "ok: lintian reports no error or warning beyond those accepted in $(basename "$ACCEPTED")"
