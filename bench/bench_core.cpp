@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString turkishText(qsizetype length)
 {
-    const QString verse = u"Gönül ne kahve ister ne kahvehane, gönül hâlâ sohbet ister şiir "_qs;
+    const QString verse = u"Gönül ne kahve ister ne kahvehane, gönül hâlâ sohbet ister şiir "_s;
     QString text;
     while (text.size() < length)
         text += verse;
@@ -69,7 +71,7 @@ int main()
         },
         20);
     const double composeNs =
-        bestNanoseconds([&] { return qint64(Velmorin::composePoem(u"gül"_qs, lines).size()); }, 20);
+        bestNanoseconds([&] { return qint64(Velmorin::composePoem(u"gül"_s, lines).size()); }, 20);
     std::printf("turkishUpper 32 x 10000 units: %.2f ms | composePoem 32 x 10000 units: %.2f ms\n",
                 upperNs / 1e6, composeNs / 1e6);
     return 0;

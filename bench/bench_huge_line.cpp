@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Notes when the watched widget has been painted.
@@ -50,7 +52,7 @@ std::pair<double, double> leaveAndEnter(qsizetype length)
     auto *line1 = form.findChild<QLineEdit *>(QStringLiteral("Satirlar_1"));
     auto *line2 = form.findChild<QLineEdit *>(QStringLiteral("Satirlar_2"));
     line1->setFocus();
-    line1->setText(QString(u"yüce dağ başında "_qs).repeated(length / 17 + 1).left(length));
+    line1->setText(QString(u"yüce dağ başında "_s).repeated(length / 17 + 1).left(length));
     QTest::qWait(50);
     const double leave = millisecondsToFrame(line1, line1, Qt::Key_Tab, Qt::NoModifier);
     QTest::qWait(50);

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestLineRules : public QObject {
     Q_OBJECT
 
@@ -61,12 +63,12 @@ void TestLineRules::enteringSevenWithThreeAndFiveEmpty()
 {
     FakeSheet sheet;
     fillLines(sheet, {1, 2, 4, 6});
-    sheet.setLine(7, u"gönül"_qs);
+    sheet.setLine(7, u"gönül"_s);
     sheet.moveFocus(7);
     QCOMPARE(sheet.log, QStringList({"leaveTitle", "enter7", "leave7", "enter3"}));
     QCOMPARE(sheet.focus, 3);
     QVERIFY(sheet.invariantHolds());
-    QCOMPARE(sheet.line(7), u"GÖNÜL"_qs);
+    QCOMPARE(sheet.line(7), u"GÖNÜL"_s);
     QCOMPARE(sheet.counter(7), QStringLiteral("2"));
     QCOMPARE(sheet.line(3), QString());
 }
@@ -75,12 +77,12 @@ void TestLineRules::enteringSixHoldingTextWithTwoEmpty()
 {
     FakeSheet sheet;
     fillLines(sheet, {1, 3, 4, 5});
-    sheet.setLine(6, u"ana dağ"_qs);
+    sheet.setLine(6, u"ana dağ"_s);
     sheet.setCounter(7, "11");
     sheet.moveFocus(6);
     QCOMPARE(sheet.focus, 2);
     QVERIFY(sheet.invariantHolds());
-    QCOMPARE(sheet.line(6), u"ANA DAĞ"_qs);
+    QCOMPARE(sheet.line(6), u"ANA DAĞ"_s);
     QCOMPARE(sheet.counter(6), QStringLiteral("3"));
     QCOMPARE(sheet.counter(7), QStringLiteral("11"));
 }
@@ -89,7 +91,7 @@ void TestLineRules::tabOutOfEmptyLineComesBack()
 {
     FakeSheet sheet;
     fillLines(sheet, {1, 2});
-    sheet.setLine(4, u"kuşlar"_qs);
+    sheet.setLine(4, u"kuşlar"_s);
     sheet.moveFocus(3);
     sheet.log.clear();
     sheet.moveFocus(4); // Tab
@@ -98,7 +100,7 @@ void TestLineRules::tabOutOfEmptyLineComesBack()
     QVERIFY(sheet.invariantHolds());
     QCOMPARE(sheet.counter(3), QStringLiteral("0"));
     QCOMPARE(sheet.counter(4), QStringLiteral("2"));
-    QCOMPARE(sheet.line(4), u"KUŞLAR"_qs);
+    QCOMPARE(sheet.line(4), u"KUŞLAR"_s);
 }
 
 void TestLineRules::spacesCountAsFilled()
@@ -132,9 +134,9 @@ void TestLineRules::leavingLine_data()
     QTest::addColumn<QString>("upper");
 
     QTest::newRow("empty line counts 0") << QString() << "0" << QString();
-    QTest::newRow("Turkish line") << u"ana dağ"_qs << "3" << u"ANA DAĞ"_qs;
-    QTest::newRow("dotted i") << u"şiir"_qs << "2" << u"ŞİİR"_qs;
-    QTest::newRow("circumflex") << u"hâlâ rüzgâr"_qs << "4" << u"HÂLÂ RÜZGÂR"_qs;
+    QTest::newRow("Turkish line") << u"ana dağ"_s << "3" << u"ANA DAĞ"_s;
+    QTest::newRow("dotted i") << u"şiir"_s << "2" << u"ŞİİR"_s;
+    QTest::newRow("circumflex") << u"hâlâ rüzgâr"_s << "4" << u"HÂLÂ RÜZGÂR"_s;
     QTest::newRow("spaces only") << "  "
                                  << "0"
                                  << "  ";

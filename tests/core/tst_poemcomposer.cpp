@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using Velmorin::composePoem;
 
 class TestPoemComposer : public QObject {
@@ -36,7 +37,7 @@ QString expectedVerses(int from, int to)
     return text;
 }
 
-const QString GulTitle = u"   [ GÜL ] \r\n\r\n"_qs;
+const QString GulTitle = u"   [ GÜL ] \r\n\r\n"_s;
 
 } // namespace
 
@@ -53,36 +54,36 @@ void TestPoemComposer::composes_data()
     example[3] = "kar";
     example[4] = "buz";
     QTest::newRow("worked example")
-        << u"gül"_qs << example << GulTitle + " DAL\r\n YOL\r\n SU\r\n KAR\r\n\r\n BUZ\r\n \r\n";
+        << u"gül"_s << example << GulTitle + " DAL\r\n YOL\r\n SU\r\n KAR\r\n\r\n BUZ\r\n \r\n";
 
     QStringList firstEmpty = numberedLines(32);
     firstEmpty[0].clear();
     QTest::newRow("line 1 empty ends the poem at once")
-        << u"gül"_qs << firstEmpty << GulTitle + " \r\n";
+        << u"gül"_s << firstEmpty << GulTitle + " \r\n";
 
     QTest::newRow("empty line 4 gets its stanza break")
-        << u"gül"_qs << numberedLines(3) << GulTitle + expectedVerses(1, 3) + " \r\n\r\n";
+        << u"gül"_s << numberedLines(3) << GulTitle + expectedVerses(1, 3) + " \r\n\r\n";
     QTest::newRow("two stanzas then empty line 9")
-        << u"gül"_qs << numberedLines(8) << GulTitle + expectedVerses(1, 8) + " \r\n";
-    QTest::newRow("all 32 lines") << u"gül"_qs << numberedLines(32)
+        << u"gül"_s << numberedLines(8) << GulTitle + expectedVerses(1, 8) + " \r\n";
+    QTest::newRow("all 32 lines") << u"gül"_s << numberedLines(32)
                                   << GulTitle + expectedVerses(1, 32);
 
     QStringList gap = numberedLines(32);
     gap[4].clear();
     QTest::newRow("a gap ends the poem")
-        << u"gül"_qs << gap << GulTitle + expectedVerses(1, 4) + " \r\n";
+        << u"gül"_s << gap << GulTitle + expectedVerses(1, 4) + " \r\n";
 
     QStringList spaces = numberedLines(2);
     spaces[0] = "   ";
     QTest::newRow("line of spaces is written as one space and goes on")
-        << u"gül"_qs << spaces << GulTitle + " \r\n S2\r\n \r\n";
+        << u"gül"_s << spaces << GulTitle + " \r\n S2\r\n \r\n";
 
     QTest::newRow("title of spaces") << "  " << numberedLines(0) << "   [    ] \r\n\r\n \r\n";
 
     QStringList blanks = numberedLines(0);
-    blanks[0] = u"  ince\tbir  yol \t "_qs;
+    blanks[0] = u"  ince\tbir  yol \t "_s;
     QTest::newRow("blanks kept in the title, spaces trimmed around lines")
-        << u" şiir "_qs << blanks << u"   [  ŞİİR  ] \r\n\r\n İNCE\tBİR  YOL \t\r\n \r\n"_qs;
+        << u" şiir "_s << blanks << u"   [  ŞİİR  ] \r\n\r\n İNCE\tBİR  YOL \t\r\n \r\n"_s;
 }
 
 void TestPoemComposer::composes()
@@ -95,7 +96,7 @@ void TestPoemComposer::composes()
 
 void TestPoemComposer::appendsToPriorText()
 {
-    const QString prior = u"eski\r\n"_qs;
+    const QString prior = u"eski\r\n"_s;
     QCOMPARE(composePoem("gül", numberedLines(0), prior), prior + GulTitle + " \r\n");
 }
 

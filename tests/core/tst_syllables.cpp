@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using Velmorin::SesliSay;
 
 class TestSyllables : public QObject {
@@ -22,32 +23,32 @@ void TestSyllables::countsVowels_data()
     QTest::addColumn<qint64>("expected");
 
     QTest::newRow("empty text") << QString() << qint64(0);
-    QTest::newRow("small letters with a space") << u"ana dağ"_qs << qint64(3);
-    QTest::newRow("capitals count like small letters") << u"ANA DAĞ"_qs << qint64(3);
-    QTest::newRow("capital dotless I counts") << u"KIRMIZI"_qs << qint64(3);
-    QTest::newRow("capital dotted İ counts") << u"ŞİİR"_qs << qint64(2);
-    QTest::newRow("small dotless ı and dotted i") << u"ılık irmik"_qs << qint64(4);
-    QTest::newRow("ö and ü") << u"Gönül"_qs << qint64(2);
-    QTest::newRow("Ö and Ü") << u"ÖMÜR ÜZÜM"_qs << qint64(4);
-    QTest::newRow("circumflex â") << u"hâlâ"_qs << qint64(2);
-    QTest::newRow("circumflex capitals") << u"HÂLÂ"_qs << qint64(2);
-    QTest::newRow("î and û") << u"millî kûşe"_qs << qint64(4);
-    QTest::newRow("Î and Û") << u"MİLLÎ KÛŞE"_qs << qint64(4);
-    QTest::newRow("ê and ô in older verse") << u"ômür kêder"_qs << qint64(4);
-    QTest::newRow("Ê and Ô") << u"ÔÊ"_qs << qint64(2);
-    QTest::newRow("rüzgâr and kâğıt") << u"rüzgâr kâğıt"_qs << qint64(4);
-    QTest::newRow("y is no vowel") << u"Y"_qs << qint64(0);
-    QTest::newRow("other accents add nothing") << u"éáàíóúÉÁ"_qs << qint64(0);
-    QTest::newRow("spaces digits punctuation") << u"  12, 34; !?.-"_qs << qint64(0);
-    QTest::newRow("a line of spaces") << u"     "_qs << qint64(0);
-    QTest::newRow("combining mark adds nothing") << u"o\u0308"_qs << qint64(1);
+    QTest::newRow("small letters with a space") << u"ana dağ"_s << qint64(3);
+    QTest::newRow("capitals count like small letters") << u"ANA DAĞ"_s << qint64(3);
+    QTest::newRow("capital dotless I counts") << u"KIRMIZI"_s << qint64(3);
+    QTest::newRow("capital dotted İ counts") << u"ŞİİR"_s << qint64(2);
+    QTest::newRow("small dotless ı and dotted i") << u"ılık irmik"_s << qint64(4);
+    QTest::newRow("ö and ü") << u"Gönül"_s << qint64(2);
+    QTest::newRow("Ö and Ü") << u"ÖMÜR ÜZÜM"_s << qint64(4);
+    QTest::newRow("circumflex â") << u"hâlâ"_s << qint64(2);
+    QTest::newRow("circumflex capitals") << u"HÂLÂ"_s << qint64(2);
+    QTest::newRow("î and û") << u"millî kûşe"_s << qint64(4);
+    QTest::newRow("Î and Û") << u"MİLLÎ KÛŞE"_s << qint64(4);
+    QTest::newRow("ê and ô in older verse") << u"ômür kêder"_s << qint64(4);
+    QTest::newRow("Ê and Ô") << u"ÔÊ"_s << qint64(2);
+    QTest::newRow("rüzgâr and kâğıt") << u"rüzgâr kâğıt"_s << qint64(4);
+    QTest::newRow("y is no vowel") << u"Y"_s << qint64(0);
+    QTest::newRow("other accents add nothing") << u"éáàíóúÉÁ"_s << qint64(0);
+    QTest::newRow("spaces digits punctuation") << u"  12, 34; !?.-"_s << qint64(0);
+    QTest::newRow("a line of spaces") << u"     "_s << qint64(0);
+    QTest::newRow("combining mark adds nothing") << u"o\u0308"_s << qint64(1);
     QTest::newRow("lone surrogate halves add nothing")
         << QString(QList<QChar>{QChar(0xD800), u'a', QChar(0xDC00)}.constData(), 3) << qint64(1);
-    QTest::newRow("surrogate pair adds nothing") << u"a\U0001F339e"_qs << qint64(2);
+    QTest::newRow("surrogate pair adds nothing") << u"a\U0001F339e"_s << qint64(2);
     QTest::newRow("neighbours of ı and İ add nothing")
-        << u"\u0111\u012F\u0132\u0133"_qs << qint64(0);
-    QTest::newRow("Latin-1 neighbours of ö add nothing") << u"÷×ÿ"_qs << qint64(0);
-    QTest::newRow("NUL and controls add nothing") << QString(QChar(0)) + u"\t\r\n"_qs << qint64(0);
+        << u"\u0111\u012F\u0132\u0133"_s << qint64(0);
+    QTest::newRow("Latin-1 neighbours of ö add nothing") << u"÷×ÿ"_s << qint64(0);
+    QTest::newRow("NUL and controls add nothing") << QString(QChar(0)) + u"\t\r\n"_s << qint64(0);
 }
 
 void TestSyllables::countsVowels()
@@ -62,7 +63,7 @@ void TestSyllables::upperCasingKeepsCountAndLength()
 {
     const QString alphabet =
         u"abcçdefgğhıijklmnoöprsştuüvyzâîûêô ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZÂÎÛÊÔ"
-        u"ßǅﬁ\u0308\u0301\u05D0\u0627.,;!?-0123456789\t"_qs;
+        u"ßǅﬁ\u0308\u0301\u05D0\u0627.,;!?-0123456789\t"_s;
     QRandomGenerator random(20261213);
     for (int round = 0; round < 4000; ++round) {
         QString text;
@@ -90,7 +91,7 @@ void TestSyllables::countsBeyondSixteenBits()
 {
     QCOMPARE(SesliSay(QString(32766, u'a')), qint64(32766));
     QCOMPARE(SesliSay(QString(32767, u'İ')), qint64(32767));
-    const QString million = QString(u"şiir "_qs).repeated(200000);
+    const QString million = QString(u"şiir "_s).repeated(200000);
     QCOMPARE(million.size(), qsizetype(1000000));
     QCOMPARE(SesliSay(million), qint64(400000));
 }

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+using namespace Qt::StringLiterals;
 using namespace SheetTest;
 using Velmorin::Form1;
 
@@ -37,14 +38,14 @@ void TestAccessibility::elementsHaveTurkishNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessible");
 
-    QTest::newRow("title box") << "Baslik" << u"Şiirin başlığı"_qs;
-    QTest::newRow("title label") << "Label4" << u"BAŞLIK"_qs;
-    QTest::newRow("line 1") << "Satirlar_1" << u"1. mısra"_qs;
-    QTest::newRow("line 32") << "Satirlar_32" << u"32. mısra"_qs;
-    QTest::newRow("counter 7") << "Sayac_7" << u"7. mısranın hece sayısı: 0"_qs;
-    QTest::newRow("quill 3") << "Resim_3" << u"3. mısra yazılıyor"_qs;
-    QTest::newRow("KAPAT") << "Label1" << u"KAPAT"_qs;
-    QTest::newRow("HAKKIMDA") << "Label5" << u"HAKKIMDA"_qs;
+    QTest::newRow("title box") << "Baslik" << u"Şiirin başlığı"_s;
+    QTest::newRow("title label") << "Label4" << u"BAŞLIK"_s;
+    QTest::newRow("line 1") << "Satirlar_1" << u"1. mısra"_s;
+    QTest::newRow("line 32") << "Satirlar_32" << u"32. mısra"_s;
+    QTest::newRow("counter 7") << "Sayac_7" << u"7. mısranın hece sayısı: 0"_s;
+    QTest::newRow("quill 3") << "Resim_3" << u"3. mısra yazılıyor"_s;
+    QTest::newRow("KAPAT") << "Label1" << u"KAPAT"_s;
+    QTest::newRow("HAKKIMDA") << "Label5" << u"HAKKIMDA"_s;
 }
 
 void TestAccessibility::elementsHaveTurkishNames()
@@ -61,20 +62,20 @@ void TestAccessibility::counterNameFollowsItsCount()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
-    typeText(verseLine(form, 1), u"ana dağ"_qs);
+    typeText(verseLine(form, 1), u"ana dağ"_s);
     QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
     QTRY_COMPARE(counter(form, 1)->text(), QStringLiteral("3"));
-    QCOMPARE(accessibleName(counter(form, 1)), u"1. mısranın hece sayısı: 3"_qs);
+    QCOMPARE(accessibleName(counter(form, 1)), u"1. mısranın hece sayısı: 3"_s);
 }
 
 void TestAccessibility::commandLabelsArePressableButtons_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("KAPAT") << "Label1" << u"Programı Kapat"_qs;
-    QTest::newRow("YAZDIR") << "Label2" << u"Şiiri Yazdır"_qs;
-    QTest::newRow("RESETLE") << "Label3" << u"Alanları Boşalt"_qs;
-    QTest::newRow("HAKKIMDA") << "Label5" << u"DREVANTO"_qs;
+    QTest::newRow("KAPAT") << "Label1" << u"Programı Kapat"_s;
+    QTest::newRow("YAZDIR") << "Label2" << u"Şiiri Yazdır"_s;
+    QTest::newRow("RESETLE") << "Label3" << u"Alanları Boşalt"_s;
+    QTest::newRow("HAKKIMDA") << "Label5" << u"DREVANTO"_s;
 }
 
 void TestAccessibility::commandLabelsArePressableButtons()
@@ -100,7 +101,7 @@ void TestAccessibility::pressActionRunsTheCommand()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *title = element<QLineEdit>(form, "Baslik");
-    title->setText(u"gül"_qs);
+    title->setText(u"gül"_s);
     QWidget *reset = element<QWidget>(form, "Label3");
     QAccessible::queryAccessibleInterface(reset)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
@@ -112,8 +113,8 @@ void TestAccessibility::pressActionRunsTheCommand()
 void TestAccessibility::previewTextIsNamed()
 {
     Velmorin::Form2 preview;
-    QCOMPARE(accessibleName(element<QWidget>(preview, "Text1")), u"Şiirin yazımı"_qs);
-    QCOMPARE(accessibleName(element<QWidget>(preview, "Label1")), u"KAPAT"_qs);
+    QCOMPARE(accessibleName(element<QWidget>(preview, "Text1")), u"Şiirin yazımı"_s);
+    QCOMPARE(accessibleName(element<QWidget>(preview, "Label1")), u"KAPAT"_s);
 }
 
 QTEST_MAIN(TestAccessibility)

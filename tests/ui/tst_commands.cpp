@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+using namespace Qt::StringLiterals;
 using namespace SheetTest;
 using Velmorin::CommandLabel;
 using Velmorin::Form1;
@@ -229,13 +230,13 @@ void TestCommands::releaseOutsideIsNoClick()
 {
     Form1 form;
     showAndActivate(form);
-    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_s);
     CommandLabel *reset = commandLabel(form, "Label3");
     QTest::mousePress(reset, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(reset, QPoint(5, -30));
     QTest::mouseRelease(reset, Qt::LeftButton, {}, QPoint(5, -30));
     QCOMPARE(reset->textColour().rgba(), Red);
-    QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), u"gül"_qs);
+    QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), u"gül"_s);
 
     QTest::mouseClick(reset, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), QString());
@@ -245,7 +246,7 @@ void TestCommands::resetClearsSheet()
 {
     Form1 form;
     showAndActivate(form);
-    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_s);
     for (int n = 1; n <= 5; ++n)
         verseLine(form, n)->setText(QStringLiteral("dize"));
     QTest::mouseClick(verseLine(form, 5), Qt::LeftButton);
@@ -267,17 +268,17 @@ void TestCommands::exitAnsweredNo()
 {
     Form1 form;
     showAndActivate(form);
-    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_s);
     SeenBox seen;
     answerNextBox(seen, QMessageBox::No);
     QTest::mouseClick(commandLabel(form, "Label1"), Qt::LeftButton);
-    QCOMPARE(seen.text, u"Çıkmak istediğinize emin misiniz?"_qs);
-    QCOMPARE(seen.title, u"Çıkış Onayı"_qs);
+    QCOMPARE(seen.text, u"Çıkmak istediğinize emin misiniz?"_s);
+    QCOMPARE(seen.title, u"Çıkış Onayı"_s);
     QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.buttons, QStringList({u"&Evet"_qs, u"&Hayır"_qs}));
-    QCOMPARE(seen.defaultButton, u"&Evet"_qs);
+    QCOMPARE(seen.buttons, QStringList({u"&Evet"_s, u"&Hayır"_s}));
+    QCOMPARE(seen.defaultButton, u"&Evet"_s);
     QVERIFY(form.isVisible());
-    QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), u"gül"_qs);
+    QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), u"gül"_s);
     QCOMPARE(commandLabel(form, "Label1")->textColour().rgba(), Red);
 }
 
@@ -295,7 +296,7 @@ void TestCommands::exitAnsweredYes()
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     watchdog.start(10000);
     QCOMPARE(QCoreApplication::exec(), 0);
-    QCOMPARE(seen.title, u"Çıkış Onayı"_qs);
+    QCOMPARE(seen.title, u"Çıkış Onayı"_s);
     QVERIFY(!form.isVisible());
 }
 
@@ -309,7 +310,7 @@ void TestCommands::escapeAnswersNo()
         QTest::keyClick(box, Qt::Key_Escape);
     });
     QTest::mouseClick(commandLabel(form, "Label1"), Qt::LeftButton);
-    QCOMPARE(title, u"Çıkış Onayı"_qs);
+    QCOMPARE(title, u"Çıkış Onayı"_s);
     QVERIFY(form.isVisible());
 }
 
@@ -317,7 +318,7 @@ void TestCommands::otherCloseAsksNothing()
 {
     Form1 form;
     showAndActivate(form);
-    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_s);
     QVERIFY(form.close()); // as the window manager or Alt+F4 would
     QVERIFY(!form.isVisible());
     QCoreApplication::processEvents();
@@ -334,7 +335,7 @@ void TestCommands::aboutBox()
     QCOMPARE(seen.text, QStringLiteral("   .:: Drevanto ::."));
     QCOMPARE(seen.title, QStringLiteral("Hakkımda"));
     QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.buttons, QStringList({u"Tamam"_qs}));
+    QCOMPARE(seen.buttons, QStringList({u"Tamam"_s}));
     QCOMPARE(commandLabel(form, "Label5")->textColour().rgba(), Red);
 }
 
@@ -342,16 +343,16 @@ void TestCommands::composeWithEmptyTitle()
 {
     Form1 form;
     showAndActivate(form);
-    verseLine(form, 1)->setText(u"ana dağ"_qs);
+    verseLine(form, 1)->setText(u"ana dağ"_s);
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
     QTRY_COMPARE(shownQuills(form), QList<int>{1});
     SeenBox seen;
     answerNextBox(seen, QMessageBox::Ok);
     QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
-    QCOMPARE(seen.text, u"Lütfen başlık kısmını doldurunuz..."_qs);
-    QCOMPARE(seen.title, u"Uyarı"_qs);
+    QCOMPARE(seen.text, u"Lütfen başlık kısmını doldurunuz..."_s);
+    QCOMPARE(seen.title, u"Uyarı"_s);
     QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.buttons, QStringList({u"Tamam"_qs}));
+    QCOMPARE(seen.buttons, QStringList({u"Tamam"_s}));
     QVERIFY(form.findChildren<Velmorin::Form2 *>().isEmpty());
     QTRY_COMPARE(form.focusWidget(), element<QWidget>(form, "Baslik"));
     QVERIFY(shownQuills(form).isEmpty());
@@ -363,17 +364,17 @@ void TestCommands::composeShowsPoemAndStartsEmptyEachTime()
 {
     Form1 form;
     showAndActivate(form);
-    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
-    verseLine(form, 1)->setText(u"DAL"_qs);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_s);
+    verseLine(form, 1)->setText(u"DAL"_s);
     QTest::mouseClick(verseLine(form, 2), Qt::LeftButton);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
-    typeText(verseLine(form, 2), u" yol kıyısı "_qs); // still focused: not yet upper-cased
+    typeText(verseLine(form, 2), u" yol kıyısı "_s); // still focused: not yet upper-cased
 
     QString text;
     QRect geometry;
-    closeNextPreview(text, geometry, u"kullanıcının eklediği"_qs);
+    closeNextPreview(text, geometry, u"kullanıcının eklediği"_s);
     QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
-    QCOMPARE(text, u"   [ GÜL ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_qs);
+    QCOMPARE(text, u"   [ GÜL ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_s);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY2(qAbs(geometry.center().x() - screen.center().x()) <= 1,
              qPrintable(QString::number(geometry.x())));
@@ -381,19 +382,19 @@ void TestCommands::composeShowsPoemAndStartsEmptyEachTime()
     QCOMPARE(geometry.size(), QSize(430, 633));
     QCOMPARE(form.focusWidget(), verseLine(form, 2));
 
-    element<QLineEdit>(form, "Baslik")->setText(u"ikinci"_qs);
+    element<QLineEdit>(form, "Baslik")->setText(u"ikinci"_s);
     closeNextPreview(text, geometry);
     QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
-    QCOMPARE(text, u"   [ İKİNCİ ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_qs);
+    QCOMPARE(text, u"   [ İKİNCİ ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_s);
     QVERIFY(form.findChildren<Velmorin::Form2 *>().isEmpty());
 }
 
 void TestCommands::previewLabelAndSurface()
 {
     Velmorin::Form2 preview;
-    preview.setPoemText(u"   [ GÜL ] \r\n\r\n \r\n"_qs);
-    QCOMPARE(preview.poemText(), u"   [ GÜL ] \r\n\r\n \r\n"_qs);
-    QCOMPARE(preview.windowTitle(), u"Şiirin Yazımı"_qs);
+    preview.setPoemText(u"   [ GÜL ] \r\n\r\n \r\n"_s);
+    QCOMPARE(preview.poemText(), u"   [ GÜL ] \r\n\r\n \r\n"_s);
+    QCOMPARE(preview.windowTitle(), u"Şiirin Yazımı"_s);
     QVERIFY(preview.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(preview.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     showAndActivate(preview);
@@ -423,7 +424,7 @@ void TestCommands::escapeClosesPreview()
 {
     Form1 form;
     showAndActivate(form);
-    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_s);
     bool closed = false;
     whenModalOpens([&closed](QWidget *modal) {
         QTest::keyClick(modal, Qt::Key_Escape);

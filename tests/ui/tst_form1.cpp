@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 
+using namespace Qt::StringLiterals;
 using namespace SheetTest;
 using Velmorin::Form1;
 
@@ -70,7 +71,7 @@ void TestForm1::startUpState()
     QVERIFY(shownQuills(form).isEmpty());
     QVERIFY(!counter(form, 33)->isVisible());
     QCOMPARE(counter(form, 33)->text(), QStringLiteral("0"));
-    QCOMPARE(element<QLabel>(form, "Label4")->text(), u"BAŞLIK"_qs);
+    QCOMPARE(element<QLabel>(form, "Label4")->text(), u"BAŞLIK"_s);
 }
 
 void TestForm1::windowProperties()
@@ -181,13 +182,13 @@ void TestForm1::toolTips_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::newRow("line 9") << "Satirlar_9" << u"9. Mısra"_qs;
-    QTest::newRow("line 32") << "Satirlar_32" << u"32. Mısra"_qs;
-    QTest::newRow("title box") << "Baslik" << u"Şiirin Başlığı"_qs;
-    QTest::newRow("KAPAT") << "Label1" << u"Programı Kapat"_qs;
-    QTest::newRow("YAZDIR") << "Label2" << u"Şiiri Yazdır"_qs;
-    QTest::newRow("RESETLE") << "Label3" << u"Alanları Boşalt"_qs;
-    QTest::newRow("HAKKIMDA") << "Label5" << u"DREVANTO"_qs;
+    QTest::newRow("line 9") << "Satirlar_9" << u"9. Mısra"_s;
+    QTest::newRow("line 32") << "Satirlar_32" << u"32. Mısra"_s;
+    QTest::newRow("title box") << "Baslik" << u"Şiirin Başlığı"_s;
+    QTest::newRow("KAPAT") << "Label1" << u"Programı Kapat"_s;
+    QTest::newRow("YAZDIR") << "Label2" << u"Şiiri Yazdır"_s;
+    QTest::newRow("RESETLE") << "Label3" << u"Alanları Boşalt"_s;
+    QTest::newRow("HAKKIMDA") << "Label5" << u"DREVANTO"_s;
     QTest::newRow("title label has none") << "Label4" << QString();
     QTest::newRow("counter has none") << "Sayac_3" << QString();
     QTest::newRow("quill has none") << "Resim_3" << QString();
@@ -231,17 +232,17 @@ void TestForm1::typingAndLeavingCountsAndCapitalises()
     Form1 form;
     showAndActivate(form);
     QLineEdit *title = element<QLineEdit>(form, "Baslik");
-    typeText(title, u"gül"_qs);
+    typeText(title, u"gül"_s);
     QTest::keyClick(title, Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
-    QCOMPARE(title->text(), u"GÜL"_qs);
+    QCOMPARE(title->text(), u"GÜL"_s);
     QCOMPARE(shownQuills(form), QList<int>{1});
 
-    typeText(verseLine(form, 1), u"ana dağ"_qs);
+    typeText(verseLine(form, 1), u"ana dağ"_s);
     QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
     QCOMPARE(counter(form, 1)->text(), QStringLiteral("3"));
-    QCOMPARE(verseLine(form, 1)->text(), u"ANA DAĞ"_qs);
+    QCOMPARE(verseLine(form, 1)->text(), u"ANA DAĞ"_s);
     QCOMPARE(shownQuills(form), QList<int>{2});
 }
 
@@ -250,11 +251,11 @@ void TestForm1::clickingPastEmptyLinesGoesBack()
     Form1 form;
     for (int n : {1, 2, 4, 6})
         verseLine(form, n)->setText(QStringLiteral("dize"));
-    verseLine(form, 7)->setText(u"yedi gül"_qs);
+    verseLine(form, 7)->setText(u"yedi gül"_s);
     showAndActivate(form);
     clickInto(form, 7);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
-    QCOMPARE(verseLine(form, 7)->text(), u"YEDİ GÜL"_qs);
+    QCOMPARE(verseLine(form, 7)->text(), u"YEDİ GÜL"_s);
     QCOMPARE(counter(form, 7)->text(), QStringLiteral("3"));
     QTRY_COMPARE(shownQuills(form), QList<int>{3});
     QVERIFY(quillInvariantHolds(form));
@@ -265,7 +266,7 @@ void TestForm1::tabOutOfEmptyLineComesBack()
     Form1 form;
     verseLine(form, 1)->setText(QStringLiteral("bir"));
     verseLine(form, 2)->setText(QStringLiteral("iki"));
-    verseLine(form, 4)->setText(u"dört kuş"_qs);
+    verseLine(form, 4)->setText(u"dört kuş"_s);
     showAndActivate(form);
     clickInto(form, 3);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
@@ -280,7 +281,7 @@ void TestForm1::hugePasteIsKeptAndCounted()
 {
     Form1 form;
     showAndActivate(form);
-    const QString huge = QString(u"şiir "_qs).repeated(20000); // 100,000 code units
+    const QString huge = QString(u"şiir "_s).repeated(20000); // 100,000 code units
     QApplication::clipboard()->setText(huge);
     clickInto(form, 1);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
@@ -288,7 +289,7 @@ void TestForm1::hugePasteIsKeptAndCounted()
     QCOMPARE(verseLine(form, 1)->text().size(), huge.size());
     QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
     QTRY_COMPARE(counter(form, 1)->text(), QStringLiteral("40000"));
-    QCOMPARE(verseLine(form, 1)->text(), QString(u"ŞİİR "_qs).repeated(20000));
+    QCOMPARE(verseLine(form, 1)->text(), QString(u"ŞİİR "_s).repeated(20000));
 }
 
 void TestForm1::invariantAfterDeactivation()

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
 using namespace SheetTest;
 using Velmorin::Form1;
 
@@ -43,9 +44,9 @@ void closePreviews(QTimer &poll)
 
 void fillSheet(Form1 &form)
 {
-    element<QLineEdit>(form, "Baslik")->setText(u"gül"_qs);
+    element<QLineEdit>(form, "Baslik")->setText(u"gül"_s);
     for (int n = 1; n <= 32; ++n)
-        verseLine(form, n)->setText(u"yüce dağ başında salkım söğüt"_qs);
+        verseLine(form, n)->setText(u"yüce dağ başında salkım söğüt"_s);
 }
 
 void cycle(Form1 &form)

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
 using namespace SheetTest;
 using Velmorin::Form1;
 
@@ -63,7 +64,7 @@ public:
     {
         static const QString alphabet =
             u"abcçdefgğhıijklmnoöprsştuüvyzâîû ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ ,.;!?'-"
-            u"\u0308\u0301\u05D0\u05D1\u0627\u0644ß\t"_qs;
+            u"\u0308\u0301\u05D0\u05D1\u0627\u0644ß\t"_s;
         QString text;
         const int length = 1 + m_random.bounded(maxLength);
         for (int i = 0; i < length; ++i) {
