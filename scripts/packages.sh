@@ -26,6 +26,10 @@ TEST_PACKAGES=(
     dpkg-dev file desktop-file-utils appstream
 )
 
+# To run the test command in a fresh Debian 13 root (scripts/test-debian13.sh): the tool
+# that builds the root, and git for the clone put in it.
+DEBIAN13_ROOT_PACKAGES=(mmdebstrap git)
+
 missing_packages() {
     local package
     for package in "$@"; do

@@ -6,7 +6,7 @@
 # as root. test.sh installs the packages it needs itself, so this also proves that the
 # README's commands work on a fresh machine.
 #
-# Needs root (mmdebstrap, mount, chroot) and the packages mmdebstrap and git.
+# Needs root (mmdebstrap, mount, chroot); installs mmdebstrap and git when they are missing.
 #
 # Environment:
 #   VELMORIN_DEBIAN_MIRROR  the archive to build the root from, when this machine's apt
@@ -25,9 +25,8 @@ LOG=$LOG_DIR/test.log
 TAIL_LINES=80
 
 [ "$(id -u)" -eq 0 ] || { echo "run this script as root (it builds a root and chroots into it)" >&2; exit 1; }
-for tool in mmdebstrap git chroot mount umount; do
-    command -v "$tool" >/dev/null || { echo "this script needs $tool" >&2; exit 1; }
-done
+source scripts/packages.sh
+ensure_packages "${DEBIAN13_ROOT_PACKAGES[@]}"
 
 # The URI of the main Debian archive in apt's sources: the one serving this release's own
 # suite (not -security or -updates). Reads one-line sources and deb822 .sources files.
