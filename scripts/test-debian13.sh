@@ -137,8 +137,9 @@ stage_done "mmdebstrap"
 
 # A clean clone of what is committed: the run proves the repository, not this work tree.
 commit=$(git rev-parse HEAD)
-git clone --quiet --no-hardlinks "$PWD" "$ROOT/root/velmorin"
-git -C "$ROOT/root/velmorin" checkout --quiet --detach "$commit"
+git diff --quiet HEAD || echo "Note: changes not committed are not part of this run"
+git clone --quiet --no-hardlinks --no-checkout "$PWD" "$ROOT/root/velmorin"
+git -C "$ROOT/root/velmorin" -c advice.detachedHead=false checkout --quiet --detach "$commit"
 echo "Cloned $commit into the root"
 
 mount_in_root /proc -t proc proc
