@@ -163,15 +163,22 @@ show_progress() {
         esac
     done
 }
-set +e
-chroot "$ROOT" /usr/bin/env -i HOME=/root USER=root LOGNAME=root LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c 'cd /root/velmorin && bash scripts/test.sh' </dev/null 2>&1 | show_progress
-status=${PIPESTATUS[0]}
-set -e
+# Run in the background and waited for: bash runs a trap only once the foreground command
+# has ended, and an interrupted run must unmount at once, not when the tests are done.
+STATUS_FILE=$LOG_DIR/status
+echo unknown >"$STATUS_FILE"
+(
+    status=0
+    chroot "$ROOT" /usr/bin/env -i HOME=/root USER=root LOGNAME=root LANG=C.UTF-8 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        bash -c 'cd /root/velmorin && bash scripts/test.sh' </dev/null 2>&1 || status=$?
+    echo "$status" >"$STATUS_FILE"
+) | show_progress &
+wait $! || true
+status=$(cat "$STATUS_FILE")
 stage_done "the test run inside the root"
 
-if [ "$status" -ne 0 ]; then
+if [ "$status" != 0 ]; then
     echo "FAIL: bash scripts/test.sh ended with status $status inside the Debian 13 root." >&2
     echo "The last $TAIL_LINES lines of its output ($LOG):" >&2
     tail -n "$TAIL_LINES" "$LOG" >&2
