@@ -1,5 +1,10 @@
-# Debian 12 packages the project needs, and a helper that installs the missing ones.
-# Sourced by run.sh and test.sh.
+# Sourced by bash scripts only; the package arrays are read by the scripts that source it.
+# shellcheck shell=bash disable=SC2034
+
+# Debian packages the project needs, and a helper that installs the missing ones.
+# Sourced by run.sh and test.sh. The names hold on Debian 12 and Debian 13 alike: where a
+# release names a package differently, the name used is one that apt resolves for the
+# release it runs on.
 
 # To build and start the program: compiler, Qt 6, its Turkish translation, the free fonts
 # that stand in for the window's faces.
@@ -12,12 +17,18 @@ BUILD_PACKAGES=(
 # and read the clipboard like a user, the accessibility bus a screen reader uses, and
 # clang with its libFuzzer runtime for the fuzz targets; to build the .deb (dpkg-shlibdeps
 # and the file tool it needs) and check the desktop entry and the AppStream file.
+# libclang-rt-dev is the runtime of the release's default clang, the one the fuzz build
+# calls (libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on Debian 13).
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     dpkg-dev file desktop-file-utils appstream lintian
 )
+
+# To run the test command in a fresh Debian 13 root (scripts/test-debian13.sh): the tool
+# that builds the root, and git for the clone put in it.
+DEBIAN13_ROOT_PACKAGES=(mmdebstrap git)
 
 missing_packages() {
     local package

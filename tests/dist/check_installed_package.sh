@@ -38,10 +38,14 @@ depends=$(dpkg-query -W -f='${Depends}' velmorin)
 echo "Depends: $depends"
 # The package names alone, one a line, without their version bounds.
 depends_names=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 \
+for package in libqt6widgets6 libqt6gui6 libstdc++6 \
     fonts-dejavu-core fonts-liberation fonts-crosextra-caladea qt6-translations-l10n; do
     grep -qxF "$package" <<<"$depends_names" || fail "the package does not depend on $package"
 done
+# Qt's core library, named libqt6core6 before Debian 13's move to a 64-bit time_t and
+# libqt6core6t64 since; either name, and nothing else, is that library.
+grep -qxE 'libqt6core6(t64)?' <<<"$depends_names" ||
+    fail "the package does not depend on Qt's core library (libqt6core6 or libqt6core6t64)"
 
 if command -v desktop-file-validate >/dev/null; then
     output=$(desktop-file-validate "/usr/share/applications/$APP_ID.desktop" 2>&1) ||

@@ -82,10 +82,22 @@ def extents(accessible):
 
 
 def role(accessible):
+    """The role's name, for messages only: at-spi renames roles between releases ("push
+    button" became "button"), so checks compare role_of() with pyatspi's constants."""
     try:
         return accessible.getRoleName()
     except Exception:
         return "?"
+
+
+def role_of(accessible):
+    try:
+        return accessible.getRole()
+    except Exception:
+        return None
+
+
+TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT)
 
 
 def name(accessible):
@@ -97,7 +109,7 @@ def name(accessible):
 
 def shown_text(accessible):
     """A text box's content; a label's caption."""
-    if role(accessible) in ("text", "entry", "password text"):
+    if role_of(accessible) in TEXT_ROLES:
         try:
             return accessible.queryText().getText(0, -1)
         except Exception:
@@ -213,10 +225,10 @@ def command_dialog(pid, timeout, title, prompt, default_button, other_button):
             return (False, [f"no window titled {title!r}"])
         box = boxes[0]
         widgets = list(descendants(box))
-        texts = [name(w) for w in widgets if role(w) == "label"]
+        texts = [name(w) for w in widgets if role_of(w) == pyatspi.ROLE_LABEL]
         if prompt not in texts:
             problems.append(f"the box says {texts!r}, expected {prompt!r}")
-        buttons = [w for w in widgets if role(w) == "push button"]
+        buttons = [w for w in widgets if role_of(w) == pyatspi.ROLE_PUSH_BUTTON]
         names = sorted(name(b) for b in buttons)
         if names != sorted([default_button, other_button]):
             problems.append(f"buttons {names!r}, expected {[default_button, other_button]!r}")
@@ -274,7 +286,7 @@ def command_dump(pid):
 
     def show(accessible, depth):
         print(f"{'  ' * depth}{role(accessible)} {name(accessible)!r} {extents(accessible)}"
-              + (f" text={shown_text(accessible)!r}" if role(accessible) == "text" else ""))
+              + (f" text={shown_text(accessible)!r}" if role_of(accessible) in TEXT_ROLES else ""))
         if depth < MAX_DEPTH:
             for child in children(accessible):
                 show(child, depth + 1)
