@@ -25,19 +25,17 @@
 //   --timeout-ms N     give up after this long without a first frame (default 30000)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-#include <dirent.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -273,10 +271,10 @@ int runReference(const Options &options, ScreenReader &screen)
         out << p.x << ' ' << p.y << ' ' << value << '\n';
         stillBlack = stillBlack || value == 0;
     }
-    writePpm(options.referenceFile + ".ppm",
-             screen.area(options.windowX, options.windowY, options.windowWidth,
-                         options.windowHeight),
-             options.windowWidth, options.windowHeight);
+    writePpm(
+        options.referenceFile + ".ppm",
+        screen.area(options.windowX, options.windowY, options.windowWidth, options.windowHeight),
+        options.windowWidth, options.windowHeight);
     if (stillBlack)
         std::fprintf(stderr, "first_frame: warning: a probe is black in the settled frame; "
                              "choose probes the window paints\n");
@@ -351,8 +349,8 @@ int runExpect(const Options &options, ScreenReader &screen)
         for (size_t i = 0; i < now.size() && i < settled.size(); ++i)
             diff += now[i] != settled[i];
     }
-    std::printf("pid=%d first_frame_us=%lld cpu_first_frame_us=%lld diff_pixels=%lld\n",
-                int(pid), firstFrame, cpu, diff);
+    std::printf("pid=%d first_frame_us=%lld cpu_first_frame_us=%lld diff_pixels=%lld\n", int(pid),
+                firstFrame, cpu, diff);
     std::fflush(stdout);
     return waitForExit(pid);
 }

@@ -54,17 +54,16 @@ bool fontFor(const QString &name, bool sheet, QFont *font)
         *font = sheet ? SheetFonts::serif(8.25)
                       : single("VELMORIN_SERIF", "Caladea", 8.25, QFont::Normal, QFont::Serif);
     else if (name == QLatin1String("sans"))
-        *font = sheet ? SheetFonts::sans(8.25, QFont::Normal)
-                      : single("VELMORIN_SANS", "DejaVu Sans", 8.25, QFont::Normal,
-                               QFont::SansSerif);
+        *font = sheet
+                    ? SheetFonts::sans(8.25, QFont::Normal)
+                    : single("VELMORIN_SANS", "DejaVu Sans", 8.25, QFont::Normal, QFont::SansSerif);
     else if (name == QLatin1String("bold"))
         *font = sheet ? SheetFonts::sans(8.25, QFont::Bold)
-                      : single("VELMORIN_SANS", "DejaVu Sans", 8.25, QFont::Bold,
-                               QFont::SansSerif);
+                      : single("VELMORIN_SANS", "DejaVu Sans", 8.25, QFont::Bold, QFont::SansSerif);
     else if (name == QLatin1String("small"))
-        *font = sheet ? SheetFonts::sans(6.75, QFont::Normal)
-                      : single("VELMORIN_SANS", "DejaVu Sans", 6.75, QFont::Normal,
-                               QFont::SansSerif);
+        *font = sheet
+                    ? SheetFonts::sans(6.75, QFont::Normal)
+                    : single("VELMORIN_SANS", "DejaVu Sans", 6.75, QFont::Normal, QFont::SansSerif);
     else if (name == QLatin1String("mono"))
         *font = sheet ? SheetFonts::mono(8.25)
                       : single("VELMORIN_MONO", "Liberation Mono", 8.25, QFont::Normal,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,8 +29,8 @@ inline QString unitsFromBytes(const uint8_t *data, size_t size)
 
 } // namespace VelmorinFuzz
 
-#define FUZZ_CHECK(condition, what)                                                       \
-    do {                                                                                 \
-        if (!(condition))                                                                \
-            ::VelmorinFuzz::violated(what, __FILE__, __LINE__);                          \
+#define FUZZ_CHECK(condition, what)                                                                \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            ::VelmorinFuzz::violated(what, __FILE__, __LINE__);                                    \
     } while (false)

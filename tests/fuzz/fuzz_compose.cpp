@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString crlf = QStringLiteral("\r\n");
 
     // The title block and the final line end, on their own.
-    const QString titleBlock =
-        QStringLiteral("   [ ") + Velmorin::turkishUpper(title) + QStringLiteral(" ] ") + crlf + crlf;
+    const QString titleBlock = QStringLiteral("   [ ") + Velmorin::turkishUpper(title) +
+                               QStringLiteral(" ] ") + crlf + crlf;
     FUZZ_CHECK(poem.startsWith(titleBlock), "the poem does not start with the title block");
     FUZZ_CHECK(poem.endsWith(crlf), "the poem does not end with CR LF");
 

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!text.isEmpty()) {
         const qsizetype cut = qsizetype(data[0]) % (text.size() + 1);
         const QStringView view(text);
-        FUZZ_CHECK(Velmorin::SesliSay(view.first(cut)) + Velmorin::SesliSay(view.sliced(cut))
-                       == count,
+        FUZZ_CHECK(Velmorin::SesliSay(view.first(cut)) + Velmorin::SesliSay(view.sliced(cut)) ==
+                       count,
                    "the counts of two pieces do not add up to the whole");
     }
     return 0;

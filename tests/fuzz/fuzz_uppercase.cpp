@@ -15,8 +15,8 @@ struct Character {
 Character characterAt(QStringView text, qsizetype i)
 {
     const char16_t unit = text[i].unicode();
-    if (QChar::isHighSurrogate(unit) && i + 1 < text.size()
-        && QChar::isLowSurrogate(text[i + 1].unicode()))
+    if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+        QChar::isLowSurrogate(text[i + 1].unicode()))
         return {QChar::surrogateToUcs4(unit, text[i + 1].unicode()), 2};
     return {unit, 1};
 }
@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (qsizetype i = 0; i < text.size();) {
         const Character before = characterAt(text, i);
-        const bool changed = QStringView(text).sliced(i, before.width)
-                             != QStringView(upper).sliced(i, before.width);
+        const bool changed =
+            QStringView(text).sliced(i, before.width) != QStringView(upper).sliced(i, before.width);
 
         if (before.codePoint == U'i') {
             FUZZ_CHECK(upper[i] == QChar(0x0130), "i did not become İ");
