@@ -15,6 +15,18 @@ A text box reads as its content, a label as its caption.
     atspi_probe.py PID dialog TIMEOUT TITLE PROMPT DEFAULT OTHER
         Waits for a message box titled TITLE that says PROMPT and offers exactly the
         buttons DEFAULT and OTHER, DEFAULT being the one that Return presses.
+    atspi_probe.py PID settext TIMEOUT X Y W H TEXT
+        Sets the whole text of the text box at that place (EditableText), as a screen
+        reader's user may.
+    atspi_probe.py PID focus TIMEOUT X Y W H
+        Moves the keyboard focus to the widget at that place (Component.grabFocus).
+    atspi_probe.py PID press TIMEOUT WINDOW NAME
+        Presses (its first action, "press") the widget named NAME in the window titled
+        WINDOW: a command label, a message box's button.
+    atspi_probe.py PID text TIMEOUT WINDOW NAME
+        Prints the text of the text box named NAME in the window titled WINDOW, once there.
+    atspi_probe.py PID gone TIMEOUT WINDOW
+        Waits until the program shows no window titled WINDOW.
     atspi_probe.py PID dump
         Prints the program's accessibility tree.
 
@@ -228,6 +240,98 @@ def command_dialog(pid, timeout, title, prompt, default_button, other_button):
     return 0 if ok else 1
 
 
+def window_titled(pid, title):
+    for window in top_levels(find_application(pid)):
+        if name(window) == title:
+            return window
+    return None
+
+
+def named_in_window(pid, title, wanted):
+    window = window_titled(pid, title)
+    if window is None:
+        return None, f"no window titled {title!r}"
+    for accessible in descendants(window):
+        if name(accessible) == wanted:
+            return accessible, None
+    return None, f"nothing named {wanted!r} in window {title!r}"
+
+
+def report(ok, problem):
+    if not ok and problem:
+        print("    " + problem, file=sys.stderr)
+    return 0 if ok else 1
+
+
+def command_settext(pid, timeout, place, text):
+    def attempt():
+        window = main_window(find_application(pid))
+        widget = widget_at(window, place) if window is not None else None
+        if widget is None:
+            return (False, f"no widget at {place}")
+        try:
+            widget.queryEditableText().setTextContents(text)
+        except Exception as error:
+            return (False, f"{role(widget)} at {place} takes no text: {error}")
+        return (shown_text(widget) == text, f"{role(widget)} at {place} shows {shown_text(widget)!r}")
+
+    return report(*wait_for(timeout, attempt))
+
+
+def command_focus(pid, timeout, place):
+    def attempt():
+        window = main_window(find_application(pid))
+        widget = widget_at(window, place) if window is not None else None
+        if widget is None:
+            return (False, f"no widget at {place}")
+        try:
+            widget.queryComponent().grabFocus()
+            focused = widget.getState().contains(pyatspi.STATE_FOCUSED)
+        except Exception as error:
+            return (False, f"{role(widget)} at {place} takes no focus: {error}")
+        return (focused, f"{role(widget)} at {place} did not take the focus")
+
+    return report(*wait_for(timeout, attempt))
+
+
+def command_press(pid, timeout, title, wanted):
+    def attempt():
+        widget, problem = named_in_window(pid, title, wanted)
+        if widget is None:
+            return (False, problem)
+        try:
+            action = widget.queryAction()
+            if action.nActions < 1:
+                return (False, f"{wanted!r} has no action")
+            action.doAction(0)
+        except Exception as error:
+            return (False, f"{wanted!r} cannot be pressed: {error}")
+        return (True, None)
+
+    return report(*wait_for(timeout, attempt))
+
+
+def command_text(pid, timeout, title, wanted):
+    def attempt():
+        widget, problem = named_in_window(pid, title, wanted)
+        if widget is None:
+            return (False, problem)
+        try:
+            return (True, widget.queryText().getText(0, -1))
+        except Exception as error:
+            return (False, f"{wanted!r} has no text: {error}")
+
+    ok, result = wait_for(timeout, attempt)
+    if ok:
+        sys.stdout.write(result)
+    return report(ok, None if ok else result)
+
+
+def command_gone(pid, timeout, title):
+    ok, _ = wait_for(timeout, lambda: (window_titled(pid, title) is None, None))
+    return report(ok, None if ok else f"the window {title!r} is still there")
+
+
 def command_dump(pid):
     app = find_application(pid)
     if app is None:
@@ -270,6 +374,16 @@ def main(argv):
         return command_expect(pid, timeout, items)
     if command == "dialog" and len(args) == 4:
         return command_dialog(pid, timeout, *args)
+    if command == "settext" and len(args) == 5:
+        return command_settext(pid, timeout, tuple(int(v) for v in args[:4]), args[4])
+    if command == "focus" and len(args) == 4:
+        return command_focus(pid, timeout, tuple(int(v) for v in args))
+    if command == "press" and len(args) == 2:
+        return command_press(pid, timeout, *args)
+    if command == "text" and len(args) == 2:
+        return command_text(pid, timeout, *args)
+    if command == "gone" and len(args) == 1:
+        return command_gone(pid, timeout, args[0])
     return usage()
 
 

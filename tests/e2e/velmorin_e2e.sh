@@ -22,6 +22,7 @@ PROGRAM=${1:?usage: velmorin_e2e.sh PATH-TO-VELMORIN [x11|xwayland]}
 SESSION=${2:-x11}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/../support/display.sh"
+source "$HERE/../support/session_bus.sh"
 PROBE="$HERE/atspi_probe.py"
 # Debian's interpreter: pyatspi is a Debian package, and an interpreter found earlier on the
 # PATH (a virtual environment, pyenv) would not see it.
@@ -94,10 +95,8 @@ EXPECTED_POEM+=$' GECE İNER, YOL BİTER AĞIR AĞIR\n YİNE DE ÜMİT VAR İÇ�
 
 STEP=0
 WORK=""
-BUS_PID=""
 APP_PID=""
 CLIP_PID=""
-RUN_TAG=""
 WATCHDOG_PID=""
 FAILED=0
 
@@ -151,29 +150,13 @@ stop_pid() {
     display_stop_process "$1"
 }
 
-# The accessibility bus and registry are started by the private D-Bus daemon, not by this
-# script directly; they carry this run's tag in their environment and are ended by id.
-stop_tagged_processes() {
-    local environ pid
-    [ -n "$RUN_TAG" ] || return 0
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = "$$" ] && continue
-        if grep -qzxF "VELMORIN_E2E_RUN=$RUN_TAG" "$environ" 2>/dev/null; then
-            kill -TERM "$pid" 2>/dev/null
-        fi
-    done
-}
-
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
     [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
     stop_pid "$APP_PID"
     stop_pid "$CLIP_PID"
-    stop_pid "$BUS_PID"
-    stop_tagged_processes
+    session_bus_stop
     display_stop
     if [ -n "$WORK" ]; then
         if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ "${VELMORIN_E2E_KEEP:-0}" != 1 ]; then
@@ -363,8 +346,6 @@ unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XAUTHORITY DBUS_SESSION_BUS_ADDRE
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmorin-e2e.XXXXXX") || fail "no work folder"
-RUN_TAG=$(basename "$WORK")
-export VELMORIN_E2E_RUN="$RUN_TAG"
 mkdir -m 700 "$WORK/runtime" "$WORK/config" "$WORK/cache"
 export XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache"
 echo "    work folder: $WORK"
@@ -381,19 +362,7 @@ fi
 [ "$DISPLAY" != "$ORIGINAL_DISPLAY" ] || fail "the private X server took the developer's display $DISPLAY"
 
 step "Starting a private D-Bus session with the accessibility bus"
-dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$WORK/bus.txt" >"$WORK/dbus.log" 2>&1 &
-BUS_PID=$!
-bus_known() {
-    kill -0 "$BUS_PID" 2>/dev/null || return 2
-    grep -q '^unix:' "$WORK/bus.txt" 2>/dev/null
-}
-wait_until "$WAIT_UI" bus_known || fail "dbus-daemon did not start: $(tail -n 5 "$WORK/dbus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.txt")
-export DBUS_SESSION_BUS_ADDRESS
-# The program joins the accessibility bus only when it is there as it starts.
-timeout "$WAIT_UI" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >"$WORK/a11y-bus.txt" 2>&1 ||
-    fail "the accessibility bus did not start: $(cat "$WORK/a11y-bus.txt")"
+session_bus_start "$WORK" || fail "$DISPLAY_ERROR"
 ok "session bus $DBUS_SESSION_BUS_ADDRESS"
 
 step "Starting Velmorin"

@@ -35,7 +35,7 @@ printf '[Paths]\nPlugins=%s\n' "$work/plugins" >"$work/bin/qt.conf"
 
 unset DISPLAY QT_QPA_PLATFORM QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
 display_start wayland "$work" || { echo "FAIL: $DISPLAY_ERROR"; exit 1; }
-echo "headless Weston on $WAYLAND_DISPLAY; no DISPLAY; Qt's Wayland plugins hidden"
+echo "Weston on $WAYLAND_DISPLAY; no DISPLAY; Qt's Wayland plugins hidden"
 
 failed=0
 # Each case: its name, then the platform chosen ("" for none).

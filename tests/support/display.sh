@@ -9,7 +9,7 @@
 #       x11-wm     Xvfb with openbox managing its windows
 #       xwayland   a Wayland session with X reachable, as GNOME or KDE give: Weston with its
 #                  Xwayland; WAYLAND_DISPLAY and DISPLAY are both set
-#       wayland    a Wayland session without X: headless Weston; DISPLAY is unset
+#       wayland    a Wayland session without X: Weston alone; DISPLAY is unset
 #     Exports DISPLAY, WAYLAND_DISPLAY and XDG_SESSION_TYPE to match, and XDG_RUNTIME_DIR (a
 #     private folder in LOG-FOLDER) when it is not set. Sets DISPLAY_SCREEN to the X display
 #     whose root window shows the whole screen, for screenshots (empty without one). Returns 1 with DISPLAY_ERROR set when a
@@ -17,9 +17,11 @@
 #   display_stop
 #     Ends what display_start started, newest first, each by its process id; bounded.
 #
-# In an xwayland session Weston runs on its X11 backend, inside an Xvfb of its own: that
-# gives the compositor a keyboard and a pointer (a seat), without which it activates no
-# window. Headless Weston has no seat at all. Windows are driven through Xwayland itself.
+# Weston runs on its X11 backend, inside an Xvfb of its own that serves as its screen,
+# keyboard and pointer: that gives the compositor a seat, without which it activates no
+# window and so no program ever holds the keyboard focus. Its headless backend has no seat
+# at all (Weston 10 offers no option for one). The Xvfb is no client's display: programs see
+# only WAYLAND_DISPLAY, and DISPLAY when Xwayland is there.
 #
 # Weston 10 (Debian 12) and 14 (Debian 13) differ in how the renderer is chosen; both
 # accept the backend by its file name and --xwayland.
@@ -104,15 +106,19 @@ display_weston_renderer() {
     fi
 }
 
-# Starts Weston with BACKEND (and more options); sets WAYLAND_DISPLAY once its socket is there.
+# Starts Weston of SIZE on its own Xvfb, with more options; sets WAYLAND_DISPLAY once its
+# socket is there.
 display_start_weston() {
-    local logs=$1 backend=$2
+    local logs=$1 size=$2 host
     shift 2
     local socket="velmorin-wayland-$$"
+    display_start_xvfb "$logs" "$size" host || return 1
+    DISPLAY_SCREEN=$host
     # No panel and no launchers that a stray click could start, no screen lock.
     printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' \
         >"$logs/weston.ini"
-    weston --backend="$backend" "$(display_weston_renderer)" --socket="$socket" \
+    DISPLAY=$host weston --backend=x11-backend.so "$(display_weston_renderer)" \
+        --width="${size%x*}" --height="${size#*x}" --socket="$socket" \
         --config="$logs/weston.ini" --log="$logs/weston.log" "$@" >"$logs/weston.out" 2>&1 &
     DISPLAY_PIDS+=($!)
     display_wait_for $! test -S "$XDG_RUNTIME_DIR/$socket" ||
@@ -127,11 +133,8 @@ display_xwayland_announced() {
 # Weston starts Xwayland on the first X connection; its window manager is there once the
 # root window names it.
 display_start_xwayland() {
-    local logs=$1 size=$2 host
-    display_start_xvfb "$logs" "$size" host || return 1
-    DISPLAY_SCREEN=$host
-    DISPLAY=$host display_start_weston "$logs" x11-backend.so \
-        --width="${size%x*}" --height="${size#*x}" --xwayland || return 1
+    local logs=$1 size=$2
+    display_start_weston "$logs" "$size" --xwayland || return 1
     local weston=${DISPLAY_PIDS[-1]}
     display_wait_for "$weston" display_xwayland_announced "$logs/weston.log" ||
         { display_fail "Weston did not start Xwayland" "$logs/weston.log"; return 1; }
@@ -162,8 +165,7 @@ display_start() {
         display_start_xwayland "$logs" "$size"
         ;;
     wayland)
-        display_start_weston "$logs" headless-backend.so \
-            --width="${size%x*}" --height="${size#*x}"
+        display_start_weston "$logs" "$size"
         ;;
     *)
         DISPLAY_ERROR="unknown kind of display '$kind'"
