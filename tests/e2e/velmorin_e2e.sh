@@ -307,10 +307,11 @@ no_window_shown() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
 }
 
+# Each click where the pointer is not yet: a move to where it stands is never seen done.
 copy_through_context_menu() {
     local ox=$1 oy=$2 x=$3 y=$4 w=$5 h=$6
-    context_menu_choose Up $((ox + x + w / 2)) $((oy + y + h / 2))
-    context_menu_choose Down $((ox + x + w / 2)) $((oy + y + h / 2))
+    context_menu_choose Up $((ox + x + w / 2)) $((oy + y + h / 2 - 40))
+    context_menu_choose Down $((ox + x + w / 2)) $((oy + y + h / 2 + 40))
 }
 
 visible_text() {
