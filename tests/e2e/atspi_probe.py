@@ -263,65 +263,66 @@ def report(ok, problem):
     return 0 if ok else 1
 
 
-def command_settext(pid, timeout, place, text):
+def on_placed(pid, place, use):
+    """An attempt that applies use() to the main window's widget at `place`."""
     def attempt():
         window = main_window(find_application(pid))
         widget = widget_at(window, place) if window is not None else None
         if widget is None:
             return (False, f"no widget at {place}")
         try:
-            widget.queryEditableText().setTextContents(text)
+            return use(widget)
         except Exception as error:
-            return (False, f"{role(widget)} at {place} takes no text: {error}")
-        return (shown_text(widget) == text, f"{role(widget)} at {place} shows {shown_text(widget)!r}")
+            return (False, f"{role(widget)} at {place}: {error}")
 
-    return report(*wait_for(timeout, attempt))
+    return attempt
+
+
+def on_named(pid, title, wanted, use):
+    """An attempt that applies use() to the widget named `wanted` in the window `title`."""
+    def attempt():
+        widget, problem = named_in_window(pid, title, wanted)
+        if widget is None:
+            return (False, problem)
+        try:
+            return use(widget)
+        except Exception as error:
+            return (False, f"{wanted!r}: {error}")
+
+    return attempt
+
+
+def command_settext(pid, timeout, place, text):
+    def use(widget):
+        widget.queryEditableText().setTextContents(text)
+        return (shown_text(widget) == text, f"the box at {place} shows {shown_text(widget)!r}")
+
+    return report(*wait_for(timeout, on_placed(pid, place, use)))
 
 
 def command_focus(pid, timeout, place):
-    def attempt():
-        window = main_window(find_application(pid))
-        widget = widget_at(window, place) if window is not None else None
-        if widget is None:
-            return (False, f"no widget at {place}")
-        try:
-            widget.queryComponent().grabFocus()
-            focused = widget.getState().contains(pyatspi.STATE_FOCUSED)
-        except Exception as error:
-            return (False, f"{role(widget)} at {place} takes no focus: {error}")
-        return (focused, f"{role(widget)} at {place} did not take the focus")
+    def use(widget):
+        widget.queryComponent().grabFocus()
+        return (widget.getState().contains(pyatspi.STATE_FOCUSED),
+                f"{role(widget)} at {place} did not take the focus")
 
-    return report(*wait_for(timeout, attempt))
+    return report(*wait_for(timeout, on_placed(pid, place, use)))
 
 
 def command_press(pid, timeout, title, wanted):
-    def attempt():
-        widget, problem = named_in_window(pid, title, wanted)
-        if widget is None:
-            return (False, problem)
-        try:
-            action = widget.queryAction()
-            if action.nActions < 1:
-                return (False, f"{wanted!r} has no action")
-            action.doAction(0)
-        except Exception as error:
-            return (False, f"{wanted!r} cannot be pressed: {error}")
+    def use(widget):
+        action = widget.queryAction()
+        if action.nActions < 1:
+            return (False, f"{wanted!r} has no action")
+        action.doAction(0)
         return (True, None)
 
-    return report(*wait_for(timeout, attempt))
+    return report(*wait_for(timeout, on_named(pid, title, wanted, use)))
 
 
 def command_text(pid, timeout, title, wanted):
-    def attempt():
-        widget, problem = named_in_window(pid, title, wanted)
-        if widget is None:
-            return (False, problem)
-        try:
-            return (True, widget.queryText().getText(0, -1))
-        except Exception as error:
-            return (False, f"{wanted!r} has no text: {error}")
-
-    ok, result = wait_for(timeout, attempt)
+    ok, result = wait_for(timeout, on_named(pid, title, wanted,
+                                            lambda widget: (True, widget.queryText().getText(0, -1))))
     if ok:
         sys.stdout.write(result)
     return report(ok, None if ok else result)

@@ -12,8 +12,8 @@
 #       wayland    a Wayland session without X: Weston alone; DISPLAY is unset
 #     Exports DISPLAY, WAYLAND_DISPLAY and XDG_SESSION_TYPE to match, and XDG_RUNTIME_DIR (a
 #     private folder in LOG-FOLDER) when it is not set. Sets DISPLAY_SCREEN to the X display
-#     whose root window shows the whole screen, for screenshots (empty without one). Returns 1 with DISPLAY_ERROR set when a
-#     server does not come up in time.
+#     whose root window shows the whole screen, for screenshots. Returns 1 with DISPLAY_ERROR
+#     set when a server does not come up in time.
 #   display_stop
 #     Ends what display_start started, newest first, each by its process id; bounded.
 #
