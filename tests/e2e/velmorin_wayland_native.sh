@@ -159,6 +159,10 @@ session_bus_start "$WORK" || fail "$DISPLAY_ERROR"
 ok "session bus $DBUS_SESSION_BUS_ADDRESS"
 
 step "Starting Velmorin on the Wayland platform"
+# Under the sanitizers: what the Wayland client and Mesa's EGL keep for the life of the
+# process is allocated inside libraries built without frame pointers; only the slow unwinder
+# reaches the library that the leak suppressions name.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >"$WORK/velmorin.log" 2>&1 &
 APP_PID=$!
 read -r _ _ width height < <(probe ready) || fail "Velmorin does not appear in the accessibility tree"
