@@ -37,10 +37,11 @@ POEM_TITLE='gönül ışığı'
 TYPED=("" 'Çağlayan sular gibi coşar' 'İnce bir sızı düşer gönlüme' 'hâlâ yâr diye çırpınır kalbim')
 CAPITALS=("" 'ÇAĞLAYAN SULAR GİBİ COŞAR' 'İNCE BİR SIZI DÜŞER GÖNLÜME')
 SYLLABLES=("" 9 10)
-# The preview's text as the accessibility bus gives it: every paragraph ends in LF, the
-# empty one after the poem's last line end too. The first empty line (4) closes the poem.
+# The preview's text with LF line ends: the first empty line (4) closes the poem. The
+# accessibility bus may end the text with one more LF, for the empty paragraph after the
+# poem's last line end (Qt 6.4 does).
 EXPECTED_POEM=$'   [ GÖNÜL IŞIĞI ] \n\n ÇAĞLAYAN SULAR GİBİ COŞAR\n İNCE BİR SIZI DÜŞER GÖNLÜME\n'
-EXPECTED_POEM+=$' HÂLÂ YÂR DİYE ÇIRPINIR KALBİM\n \n\n'
+EXPECTED_POEM+=$' HÂLÂ YÂR DİYE ÇIRPINIR KALBİM\n \n'
 
 STEP=0
 WORK=""
@@ -196,7 +197,9 @@ probe press "$MAIN_TITLE" YAZDIR || fail "YAZDIR cannot be pressed"
 probe text "$PREVIEW_TITLE" "$PREVIEW_TEXT_NAME" >"$WORK/shown-poem.txt" ||
     fail "no preview text to read"
 printf '%s' "$EXPECTED_POEM" >"$WORK/expected-poem.txt"
-if ! cmp -s "$WORK/expected-poem.txt" "$WORK/shown-poem.txt"; then
+printf '%s\n' "$EXPECTED_POEM" >"$WORK/expected-poem-and-paragraph.txt"
+if ! cmp -s "$WORK/expected-poem.txt" "$WORK/shown-poem.txt" &&
+    ! cmp -s "$WORK/expected-poem-and-paragraph.txt" "$WORK/shown-poem.txt"; then
     echo "    The preview's text differs (· is a space, ¶ a line end):" >&2
     diff -u --label expected --label shown <(sed -e 's/ /·/g' -e 's/$/¶/' "$WORK/expected-poem.txt") \
         <(sed -e 's/ /·/g' -e 's/$/¶/' "$WORK/shown-poem.txt") | sed 's/^/      /' >&2
