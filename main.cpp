@@ -12,6 +12,14 @@ namespace {
 QtMessageHandler defaultHandler = nullptr;
 const char *programPath = "velmorin";
 bool displayOpened = false;
+bool waylandPluginMissing = false;
+
+// The toolkit says so, before it gives up, when Qt's Wayland plugin is not installed.
+void noteMissingWaylandPlugin(const QString &text)
+{
+    if (text.contains(QLatin1String("Could not find the Qt platform plugin \"wayland")))
+        waylandPluginMissing = true;
+}
 
 // Without a display the toolkit stops with a fatal message and a crash; say plainly what
 // is missing and end with an error code instead.
@@ -23,9 +31,16 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext &context, con
                      "Velmorin needs a desktop session: no display could be opened.\n"
                      "Start it inside a desktop, or without one through: xvfb-run %s\n",
                      programPath);
+        if (waylandPluginMissing)
+            std::fprintf(stderr, "Xwayland olmayan bir Wayland oturumunda Qt'nin Wayland eklentisi "
+                                 "gerekir (Debian paketi qt6-wayland).\n"
+                                 "In a Wayland session without Xwayland it needs Qt's Wayland "
+                                 "plugin (Debian package qt6-wayland).\n");
         std::fprintf(stderr, "(%s)\n", qPrintable(text));
         std::_Exit(EXIT_FAILURE);
     }
+    if (!displayOpened)
+        noteMissingWaylandPlugin(text);
     defaultHandler(type, context, text);
 }
 

@@ -28,6 +28,7 @@ set -euo pipefail
 REQUIRED_PACKAGES=(xvfb openbox xdotool x11-utils libx11-dev cmake ninja-build g++ qt6-base-dev)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$ROOT/tests/support/display.sh"
 RUNS=${1:-${RUNS:-15}}
 KEYS=${KEYS:-200}
 TABS=${TABS:-32}
@@ -72,43 +73,20 @@ PROBES=(--probe 10,10 --probe 343,86 --probe 785,614 --probe 600,660 --probe 860
 # --- private display ---------------------------------------------------------------------
 WORK=$(mktemp -d /tmp/velmorin-startup.XXXXXX)
 mkdir -m 700 "$WORK/runtime"
-XVFB_PID=
-WM_PID=
+export XDG_RUNTIME_DIR=$WORK/runtime
 HELPER_PID=
 APP_PID=
 cleanup() {
     [[ -n $APP_PID ]] && kill "$APP_PID" 2>/dev/null
     [[ -n $HELPER_PID ]] && kill "$HELPER_PID" 2>/dev/null
-    [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null
-    [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null
+    display_stop
     wait 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-display_number=
-for n in $(seq 140 199); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-        display_number=$n
-        break
-    fi
-done
-[[ -n $display_number ]] || { echo "no free X display number in 140–199" >&2; exit 1; }
-export DISPLAY=:$display_number
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start:" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+display_start x11-wm "$WORK" 1280x1024 || { echo "$DISPLAY_ERROR" >&2; exit 1; }
 
 # Every program gets the same small, explicit environment. There is no session bus: each of
 # the three looks for one for accessibility, fails and goes on alike.

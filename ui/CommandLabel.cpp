@@ -8,13 +8,15 @@ namespace Velmorin {
 
 CommandLabel::CommandLabel(const QString &caption, QWidget *parent) : QLabel(parent)
 {
+    // Before the caption: with a screen reader listening, setting it already makes the
+    // label's accessible face, which then stays what it was made as.
+    CommandLabelAccessible::install();
     setTextFormat(Qt::PlainText); // no markup, no access keys
     setText(caption);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // movement without a button held must reach the label too
     setTextColour(RestColour);
-    CommandLabelAccessible::install();
 }
 
 void CommandLabel::activate()

@@ -37,7 +37,10 @@ done
 depends=$(dpkg-query -W -f='${Depends}' velmorin)
 echo "Depends: $depends"
 # The package names alone, one a line, without their version bounds.
-depends_names=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
+package_names() {
+    sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$1"
+}
+depends_names=$(package_names "$depends")
 for package in libqt6widgets6 libqt6gui6 libstdc++6 \
     fonts-dejavu-core fonts-liberation fonts-crosextra-caladea qt6-translations-l10n; do
     grep -qxF "$package" <<<"$depends_names" || fail "the package does not depend on $package"
@@ -46,6 +49,11 @@ done
 # libqt6core6t64 since; either name, and nothing else, is that library.
 grep -qxE 'libqt6core6(t64)?' <<<"$depends_names" ||
     fail "the package does not depend on Qt's core library (libqt6core6 or libqt6core6t64)"
+
+recommends=$(dpkg-query -W -f='${Recommends}' velmorin)
+echo "Recommends: $recommends"
+grep -qxF qt6-wayland <<<"$(package_names "$recommends")" ||
+    fail "the package does not recommend qt6-wayland (Wayland sessions without Xwayland)"
 
 if command -v desktop-file-validate >/dev/null; then
     output=$(desktop-file-validate "/usr/share/applications/$APP_ID.desktop" 2>&1) ||

@@ -18,7 +18,20 @@ A text box reads as its content, a label as its caption.
     atspi_probe.py PID describe TIMEOUT X Y W H DESCRIPTION [X Y W H DESCRIPTION ...]
         Waits until every widget named by its place has the accessible DESCRIPTION.
     atspi_probe.py PID press TIMEOUT X Y W H
-        Runs the press action of the widget at that place, as a screen reader's user would.
+        Runs the press action of the main window's widget at that place, as a screen
+        reader's user would.
+    atspi_probe.py PID settext TIMEOUT X Y W H TEXT
+        Sets the whole text of the text box at that place (EditableText), as a screen
+        reader's user may.
+    atspi_probe.py PID focus TIMEOUT X Y W H
+        Moves the keyboard focus to the widget at that place (Component.grabFocus).
+    atspi_probe.py PID press TIMEOUT WINDOW NAME
+        Runs the press action of the widget named NAME in the window titled WINDOW: a
+        command label, a message box's button.
+    atspi_probe.py PID text TIMEOUT WINDOW NAME
+        Prints the text of the text box named NAME in the window titled WINDOW, once there.
+    atspi_probe.py PID gone TIMEOUT WINDOW
+        Waits until the program shows no window titled WINDOW.
     atspi_probe.py PID dump
         Prints the program's accessibility tree.
 
@@ -255,27 +268,107 @@ def command_describe(pid, timeout, items):
     return command_expect(pid, timeout, items, read=description, shows="is described as")
 
 
-def command_press(pid, timeout, place):
+def window_titled(pid, title):
+    for window in top_levels(find_application(pid)):
+        if name(window) == title:
+            return window
+    return None
+
+
+def named_in_window(pid, title, wanted):
+    window = window_titled(pid, title)
+    if window is None:
+        return None, f"no window titled {title!r}"
+    for accessible in descendants(window):
+        if name(accessible) == wanted:
+            return accessible, None
+    return None, f"nothing named {wanted!r} in window {title!r}"
+
+
+def report(ok, problem):
+    if not ok and problem:
+        print("    " + problem, file=sys.stderr)
+    return 0 if ok else 1
+
+
+def on_placed(pid, place, use):
+    """An attempt that applies use() to the main window's widget at `place`."""
     def attempt():
         window = main_window(find_application(pid))
         widget = widget_at(window, place) if window is not None else None
         if widget is None:
             return (False, f"no widget at {place}")
         try:
-            action = widget.queryAction()
-            names = [action.getName(i) for i in range(action.nActions)]
+            return use(widget)
         except Exception as error:
-            return (False, f"the widget at {place} has no actions: {error}")
-        presses = [i for i, n in enumerate(names) if n.lower() in ("press", "click")]
-        if not presses:
-            return (False, f"the widget at {place} offers {names!r}, no press")
-        action.doAction(presses[0])
-        return (True, "")
+            return (False, f"{role(widget)} at {place}: {error}")
 
-    ok, problem = wait_for(timeout, attempt)
-    if not ok:
-        print("    " + problem, file=sys.stderr)
-    return 0 if ok else 1
+    return attempt
+
+
+def on_named(pid, title, wanted, use):
+    """An attempt that applies use() to the widget named `wanted` in the window `title`."""
+    def attempt():
+        widget, problem = named_in_window(pid, title, wanted)
+        if widget is None:
+            return (False, problem)
+        try:
+            return use(widget)
+        except Exception as error:
+            return (False, f"{wanted!r}: {error}")
+
+    return attempt
+
+
+def command_settext(pid, timeout, place, text):
+    def use(widget):
+        widget.queryEditableText().setTextContents(text)
+        return (shown_text(widget) == text, f"the box at {place} shows {shown_text(widget)!r}")
+
+    return report(*wait_for(timeout, on_placed(pid, place, use)))
+
+
+def command_focus(pid, timeout, place):
+    def use(widget):
+        widget.queryComponent().grabFocus()
+        return (widget.getState().contains(pyatspi.STATE_FOCUSED),
+                f"{role(widget)} at {place} did not take the focus")
+
+    return report(*wait_for(timeout, on_placed(pid, place, use)))
+
+
+def press(widget, what):
+    """Runs the widget's press action; (done, problem)."""
+    action = widget.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    presses = [i for i, n in enumerate(names) if n.lower() in ("press", "click")]
+    if not presses:
+        return (False, f"{what} offers {names!r}, no press")
+    action.doAction(presses[0])
+    return (True, None)
+
+
+def command_press_at(pid, timeout, place):
+    use = lambda widget: press(widget, f"the widget at {place}")
+    return report(*wait_for(timeout, on_placed(pid, place, use)))
+
+
+def command_press_named(pid, timeout, title, wanted):
+    use = lambda widget: press(widget, repr(wanted))
+    return report(*wait_for(timeout, on_named(pid, title, wanted, use)))
+
+
+def command_text(pid, timeout, title, wanted):
+    ok, result = wait_for(timeout, on_named(pid, title, wanted,
+                                            lambda widget: (True, widget.queryText().getText(0, -1))))
+    if ok:
+        sys.stdout.write(result)
+    return report(ok, None if ok else result)
+
+
+def command_gone(pid, timeout, title):
+    ok, _ = wait_for(timeout, lambda: (window_titled(pid, title) is None, None))
+    return report(ok, None if ok else f"the window {title!r} is still there")
 
 
 def command_dump(pid):
@@ -322,9 +415,19 @@ def main(argv):
     if command == "describe" and args and len(args) % 5 == 0:
         return command_describe(pid, timeout, places_and_texts(args))
     if command == "press" and len(args) == 4:
-        return command_press(pid, timeout, tuple(int(v) for v in args))
+        return command_press_at(pid, timeout, tuple(int(v) for v in args))
     if command == "dialog" and len(args) == 4:
         return command_dialog(pid, timeout, *args)
+    if command == "settext" and len(args) == 5:
+        return command_settext(pid, timeout, tuple(int(v) for v in args[:4]), args[4])
+    if command == "focus" and len(args) == 4:
+        return command_focus(pid, timeout, tuple(int(v) for v in args))
+    if command == "press" and len(args) == 2:
+        return command_press_named(pid, timeout, *args)
+    if command == "text" and len(args) == 2:
+        return command_text(pid, timeout, *args)
+    if command == "gone" and len(args) == 1:
+        return command_gone(pid, timeout, args[0])
     return usage()
 
 

@@ -8,14 +8,21 @@
 # byte for byte; the preview closing; the line left open keeping its text over the preview;
 # the exit confirmation box and the program ending with status 0.
 #
-# Usage: velmorin_e2e.sh PATH-TO-VELMORIN
+# Usage: velmorin_e2e.sh PATH-TO-VELMORIN [SESSION]
+#   SESSION  x11 (default): Xvfb with openbox;
+#            xwayland: a Wayland session where X is reachable too, as GNOME and KDE give
+#            (Weston with its Xwayland, WAYLAND_DISPLAY and DISPLAY both set, no platform
+#            chosen): the program must choose X there, and everything else holds as on X.
 # Set VELMORIN_E2E_KEEP=1 to keep the work folder (logs, screenshots of the typed sheet and
 # of the preview) after a pass too.
 
 set -uo pipefail
 
-PROGRAM=${1:?usage: velmorin_e2e.sh PATH-TO-VELMORIN}
+PROGRAM=${1:?usage: velmorin_e2e.sh PATH-TO-VELMORIN [x11|xwayland]}
+SESSION=${2:-x11}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$HERE/../support/display.sh"
+source "$HERE/../support/session_bus.sh"
 PROBE="$HERE/atspi_probe.py"
 # Debian's interpreter: pyatspi is a Debian package, and an interpreter found earlier on the
 # PATH (a virtual environment, pyenv) would not see it.
@@ -91,12 +98,8 @@ EXPECTED_POEM+=$' GECE İNER, YOL BİTER AĞIR AĞIR\n YİNE DE ÜMİT VAR İÇ�
 
 STEP=0
 WORK=""
-XVFB_PID=""
-WM_PID=""
-BUS_PID=""
 APP_PID=""
 CLIP_PID=""
-RUN_TAG=""
 WATCHDOG_PID=""
 FAILED=0
 
@@ -111,11 +114,11 @@ ok() {
 
 screenshot() {
     local file="$WORK/$1.png"
-    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null &&
-        timeout 15 import -display "$DISPLAY" -window root "$file" 2>/dev/null; then
+    if [ -n "$DISPLAY_SCREEN" ] && command -v import >/dev/null &&
+        timeout 15 import -display "$DISPLAY_SCREEN" -window root "$file" 2>/dev/null; then
         echo "$file"
-    elif [ -n "${DISPLAY:-}" ] && command -v xwd >/dev/null &&
-        timeout 15 xwd -display "$DISPLAY" -root -silent -out "${file%.png}.xwd" 2>/dev/null; then
+    elif [ -n "$DISPLAY_SCREEN" ] && command -v xwd >/dev/null &&
+        timeout 15 xwd -display "$DISPLAY_SCREEN" -root -silent -out "${file%.png}.xwd" 2>/dev/null; then
         echo "${file%.png}.xwd"
     else
         echo "(no screenshot could be taken)"
@@ -147,32 +150,7 @@ fail() {
 
 # Ends a process that this script started, by its id; bounded.
 stop_pid() {
-    local pid=$1 i
-    [ -n "$pid" ] || return 0
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-    kill -TERM "$pid" 2>/dev/null
-    for ((i = 0; i < 50; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
-}
-
-# The accessibility bus and registry are started by the private D-Bus daemon, not by this
-# script directly; they carry this run's tag in their environment and are ended by id.
-stop_tagged_processes() {
-    local environ pid
-    [ -n "$RUN_TAG" ] || return 0
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = "$$" ] && continue
-        if grep -qzxF "VELMORIN_E2E_RUN=$RUN_TAG" "$environ" 2>/dev/null; then
-            kill -TERM "$pid" 2>/dev/null
-        fi
-    done
+    display_stop_process "$1"
 }
 
 cleanup() {
@@ -181,10 +159,8 @@ cleanup() {
     [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
     stop_pid "$APP_PID"
     stop_pid "$CLIP_PID"
-    stop_pid "$BUS_PID"
-    stop_tagged_processes
-    stop_pid "$WM_PID"
-    stop_pid "$XVFB_PID"
+    session_bus_stop
+    display_stop
     if [ -n "$WORK" ]; then
         if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ "${VELMORIN_E2E_KEEP:-0}" != 1 ]; then
             rm -rf "$WORK"
@@ -254,12 +230,17 @@ active_window_is() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
-# Reads a window's place on the screen into WX WY WW WH.
+# Reads a window's place on the screen into WX WY WW WH. From the server's own absolute
+# coordinates: xdotool counts the offset inside a window manager's frame twice, and Weston's
+# frames hold their windows 32 pixels in (room for the shadow).
 read_geometry() {
-    local X="" Y="" WIDTH="" HEIGHT=""
-    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9-]+$')"
-    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
-    [ -n "$WX" ] && [ -n "$WY" ]
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    WX=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+    WY=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+    WW=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
+    WH=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
+    [ -n "$WX" ] && [ -n "$WY" ] && [ -n "$WW" ] && [ -n "$WH" ]
 }
 
 # The first visible window whose name is exactly NAME, waiting up to SECONDS.
@@ -324,6 +305,41 @@ paste_into() {
     ok "$what holds '$shown'"
 }
 
+# Weston gives the keyboard to no utility window (the preview is one: it stays out of the
+# task bar), so there the user copies with the text's context menu, which holds the keyboard
+# while it is open: "Select All" is its last item, "Copy" its first.
+context_menu_choose() {
+    local key=$1 x=$2 y=$3
+    MENU=""
+    xdotool mousemove --sync "$x" "$y" click 3
+    wait_until "$WAIT_UI" popup_menu_shown || fail "no context menu opened"
+    xdotool key "$key" Return
+    wait_until "$WAIT_UI" no_window_shown "$MENU" || fail "the context menu stayed open"
+}
+
+# Sets MENU to the program's popup menu on the screen, if there is one.
+popup_menu_shown() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$APP_PID" --name '' 2>/dev/null); do
+        if xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            MENU=$window
+            return 0
+        fi
+    done
+    return 1
+}
+
+no_window_shown() {
+    ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
+}
+
+# Each click where the pointer is not yet: a move to where it stands is never seen done.
+copy_through_context_menu() {
+    local ox=$1 oy=$2 x=$3 y=$4 w=$5 h=$6
+    context_menu_choose Up $((ox + x + w / 2)) $((oy + y + h / 2 - 40))
+    context_menu_choose Down $((ox + x + w / 2)) $((oy + y + h / 2 + 40))
+}
+
 visible_text() {
     sed -e 's/ /·/g' -e 's/$/¶/' "$1"
 }
@@ -332,8 +348,13 @@ visible_text() {
 
 step "Checking the tools"
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
+case $SESSION in
+x11) servers=(Xvfb openbox) ;;
+xwayland) servers=(Xvfb weston Xwayland) ;;
+*) fail "unknown session '$SESSION' (x11 or xwayland)" ;;
+esac
 missing=()
-for tool in Xvfb openbox xdotool xclip xprop dbus-daemon dbus-send timeout; do
+for tool in "${servers[@]}" xdotool xclip xprop xwininfo dbus-daemon dbus-send timeout; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ -x "$PYTHON" ] && "$PYTHON" -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
@@ -352,49 +373,23 @@ unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XAUTHORITY DBUS_SESSION_BUS_ADDRE
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmorin-e2e.XXXXXX") || fail "no work folder"
-RUN_TAG=$(basename "$WORK")
-export VELMORIN_E2E_RUN="$RUN_TAG"
 mkdir -m 700 "$WORK/runtime" "$WORK/config" "$WORK/cache"
 export XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache"
 echo "    work folder: $WORK"
 
-step "Starting a private X server"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display.txt" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-display_known() {
-    kill -0 "$XVFB_PID" 2>/dev/null || return 2
-    grep -q '^[0-9][0-9]*$' "$WORK/display.txt" 2>/dev/null
-}
-wait_until "$WAIT_UI" display_known || fail "Xvfb did not start: $(tail -n 5 "$WORK/xvfb.log")"
-DISPLAY=":$(head -n 1 "$WORK/display.txt")"
-export DISPLAY
-[ "$DISPLAY" != "$ORIGINAL_DISPLAY" ] || fail "Xvfb took the developer's display $DISPLAY"
-ok "Xvfb on display $DISPLAY, 1280x800"
-
-step "Starting the window manager"
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-wm_running() {
-    kill -0 "$WM_PID" 2>/dev/null || return 2
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-wait_until "$WAIT_UI" wm_running || fail "openbox did not start: $(tail -n 5 "$WORK/openbox.log")"
-ok "openbox runs"
+if [ "$SESSION" = xwayland ]; then
+    step "Starting a private Wayland session with Xwayland"
+    display_start xwayland "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
+    ok "Weston on $WAYLAND_DISPLAY, Xwayland on display $DISPLAY, 1280x800"
+else
+    step "Starting a private X server with a window manager"
+    display_start x11-wm "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
+    ok "Xvfb on display $DISPLAY, 1280x800; openbox runs"
+fi
+[ "$DISPLAY" != "$ORIGINAL_DISPLAY" ] || fail "the private X server took the developer's display $DISPLAY"
 
 step "Starting a private D-Bus session with the accessibility bus"
-dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$WORK/bus.txt" >"$WORK/dbus.log" 2>&1 &
-BUS_PID=$!
-bus_known() {
-    kill -0 "$BUS_PID" 2>/dev/null || return 2
-    grep -q '^unix:' "$WORK/bus.txt" 2>/dev/null
-}
-wait_until "$WAIT_UI" bus_known || fail "dbus-daemon did not start: $(tail -n 5 "$WORK/dbus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus.txt")
-export DBUS_SESSION_BUS_ADDRESS
-# The program joins the accessibility bus only when it is there as it starts.
-timeout "$WAIT_UI" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >"$WORK/a11y-bus.txt" 2>&1 ||
-    fail "the accessibility bus did not start: $(cat "$WORK/a11y-bus.txt")"
+session_bus_start "$WORK" || fail "$DISPLAY_ERROR"
 ok "session bus $DBUS_SESSION_BUS_ADDRESS"
 
 step "Starting Velmorin"
@@ -412,6 +407,7 @@ kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended before showing its window
 [ -n "$MAIN" ] || fail "no window '$MAIN_TITLE' appeared within ${WAIT_START}s"
 [ "$(xdotool getwindowpid "$MAIN" 2>/dev/null)" = "$APP_PID" ] ||
     fail "window $MAIN is not Velmorin's (process $APP_PID)"
+[ "$SESSION" = x11 ] || ok "the program chose X: its window $MAIN is an X window of Xwayland"
 read_geometry "$MAIN" || fail "cannot read the window's geometry"
 [ "$WX,$WY,$WW,$WH" = "263,13,874,705" ] ||
     fail "window at ($WX,$WY) ${WW}x${WH}, expected (263,13) 874x705"
@@ -476,8 +472,10 @@ PREVIEW=$(find_window "$PREVIEW_TITLE" "$WAIT_UI")
 read_geometry "$PREVIEW" || fail "cannot read the preview's geometry"
 PX=$WX PY=$WY
 [ "$WW,$WH" = "430,633" ] || fail "the preview is ${WW}x${WH}, expected 430x633"
-# Centred on the 1280x800 screen: (1280-430)/2 = 425, (800-633)/2 = 83.5.
-if [ "$PX" -ne 425 ] || { [ "$PY" -ne 83 ] && [ "$PY" -ne 84 ]; }; then
+# Centred on the 1280x800 screen: (1280-430)/2 = 425, (800-633)/2 = 83.5. A Wayland
+# compositor places the windows it likes; Weston puts a window that belongs to another at a
+# place of its own.
+if [ "$SESSION" = x11 ] && { [ "$PX" -ne 425 ] || { [ "$PY" -ne 83 ] && [ "$PY" -ne 84 ]; }; }; then
     fail "the preview stands at ($PX,$PY), not centred on the screen (425,83)"
 fi
 ok "preview $PREVIEW at ($PX,$PY), 430x633"
@@ -485,9 +483,13 @@ screenshot preview >/dev/null
 
 step "Copying the poem from the preview"
 click_centre "$PX" "$PY" "${PREVIEW_TEXT[@]}"
-wait_until "$WAIT_UI" active_window_is "$PREVIEW" || fail "the preview did not take the focus"
-xdotool key --clearmodifiers ctrl+a
-xdotool key --clearmodifiers ctrl+c
+if [ "$SESSION" = x11 ]; then
+    wait_until "$WAIT_UI" active_window_is "$PREVIEW" || fail "the preview did not take the focus"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool key --clearmodifiers ctrl+c
+else
+    copy_through_context_menu "$PX" "$PY" "${PREVIEW_TEXT[@]}"
+fi
 printf '%s' "$EXPECTED_POEM" >"$WORK/expected-poem.txt"
 if ! wait_until "$WAIT_UI" clipboard_holds "$WORK/expected-poem.txt"; then
     echo "    The copied poem differs (· is a space, ¶ a line end):" >&2

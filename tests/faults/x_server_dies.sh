@@ -3,29 +3,23 @@
 # no hang and no busy loop.
 set -u
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
 work=$(mktemp -d)
 cleanup() {
     [ -n "${app:-}" ] && kill -9 "$app" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill -9 "$xvfb" 2>/dev/null
+    display_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-exec {fd}>"$work/display"
-Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-display=":$(head -n1 "$work/display")"
-[ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+display_start x11 "$work" || { echo "FAIL: $DISPLAY_ERROR"; exit 1; }
+xvfb=${DISPLAY_PIDS[0]}
 
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" "$program" >"$work/app.log" 2>&1 &
+env -u QT_QPA_PLATFORM "$program" >"$work/app.log" 2>&1 &
 app=$!
 shown=0
 for _ in $(seq 100); do
-    if DISPLAY="$display" xdotool search --name '^Velmorin$' >/dev/null 2>&1; then
+    if xdotool search --name '^Velmorin$' >/dev/null 2>&1; then
         shown=1
         break
     fi
@@ -35,7 +29,6 @@ done
 
 kill -9 "$xvfb"
 wait "$xvfb" 2>/dev/null
-xvfb=
 for _ in $(seq 100); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1

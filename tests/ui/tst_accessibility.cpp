@@ -17,6 +17,8 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void firstCommandLabelIsAButtonToo();
     void elementsHaveTurkishNames_data();
     void elementsHaveTurkishNames();
     void counterNameFollowsItsCount();
@@ -44,6 +46,25 @@ void press(QWidget *label)
 }
 
 } // namespace
+
+// As with a screen reader running before the window is made.
+void TestAccessibility::initTestCase()
+{
+    QAccessible::setActive(true);
+}
+
+// Runs first, so that its window makes the process's first command label: that one once
+// kept the face of a plain label, made before the button face was known.
+void TestAccessibility::firstCommandLabelIsAButtonToo()
+{
+    Form1 form;
+    for (const char *name : {"Label1", "Label2", "Label3", "Label5"}) {
+        QAccessibleInterface *face =
+            QAccessible::queryAccessibleInterface(element<QWidget>(form, name));
+        QVERIFY2(face && face->role() == QAccessible::Button, name);
+        QVERIFY2(face->actionInterface(), name);
+    }
+}
 
 void TestAccessibility::elementsHaveTurkishNames_data()
 {
