@@ -500,10 +500,15 @@ fi
 ok "the copied text matches the composed poem byte for byte ($(wc -c <"$WORK/expected-poem.txt") bytes):"
 visible_text "$WORK/expected-poem.txt" | sed 's/^/      /'
 
-step "Reading the selected poem from the X selection"
-wait_until "$WAIT_UI" selection_holds primary "$WORK/expected-poem.txt" ||
-    fail "the X selection does not hold the selected poem byte for byte"
-ok "the X selection holds the same bytes, the no-break space of line 4 included"
+# The X primary selection is checked in the X11 session: under Weston the preview, a
+# utility window, never takes the keyboard, so nothing selects all of it with Ctrl+A, and
+# the menu's Select All, as in any Qt program, leaves the X selection alone.
+if [ "$SESSION" = x11 ]; then
+    step "Reading the selected poem from the X selection"
+    wait_until "$WAIT_UI" selection_holds primary "$WORK/expected-poem.txt" ||
+        fail "the X selection does not hold the selected poem byte for byte"
+    ok "the X selection holds the same bytes, the no-break space of line 4 included"
+fi
 
 step "Pressing YAZDIR and RESETLE through the accessibility bus while the preview is open"
 probe press "$WAIT_UI" "${COMPOSE_LABEL[@]}" || fail "YAZDIR could not be pressed through the bus"
