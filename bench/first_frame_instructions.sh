@@ -37,36 +37,21 @@ if [[ ! -f $BUILD_DIR/build.ninja ]]; then
 fi
 cmake --build "$BUILD_DIR" --target velmorin_first_paint floor_window floor_widgets >/dev/null
 
+source "$ROOT/tests/support/display.sh"
+
 WORK=$(mktemp -d /tmp/velmorin-instructions.XXXXXX)
 mkdir -m 700 "$WORK/runtime"
-XVFB_PID=
+export XDG_RUNTIME_DIR=$WORK/runtime
 cleanup() {
-    [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
+    display_stop
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-display_number=
-for n in $(seq 140 199); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-        display_number=$n
-        break
-    fi
-done
-[[ -n $display_number ]] || { echo "no free X display number in 140–199" >&2; exit 1; }
-DISPLAY=:$display_number
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do
-    DISPLAY=$DISPLAY xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-done
-DISPLAY=$DISPLAY xdpyinfo >/dev/null 2>&1 ||
-    { echo "Xvfb did not start:" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
+display_start x11 "$WORK" 1280x1024 || { echo "$DISPLAY_ERROR" >&2; exit 1; }
 
-# The same small, explicit environment for both, as in startup_vs_floor.sh: no session bus,
+# The same small, explicit environment for all three, as in startup_vs_floor.sh: no session bus,
 # so both look for one for accessibility, fail and go on alike.
 run_env=(env -i "DISPLAY=$DISPLAY" "HOME=$HOME" "PATH=$PATH" LANG=C.UTF-8
          "XDG_RUNTIME_DIR=$WORK/runtime" QT_QPA_PLATFORM=xcb)
