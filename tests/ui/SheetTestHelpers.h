@@ -56,6 +56,13 @@ inline void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Types text into a box and leaves it with Tab, as the poet moves on to the next line.
+inline void typeAndLeave(QLineEdit *box, const QString &text)
+{
+    typeText(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
 // The quill lines that are shown, in order.
 inline QList<int> shownQuills(QWidget &window)
 {

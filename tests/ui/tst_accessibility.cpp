@@ -92,11 +92,9 @@ void TestAccessibility::elementsHaveTurkishNames()
 void TestAccessibility::counterNameFollowsItsCount()
 {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    showAndActivate(form);
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
-    typeText(verseLine(form, 1), u"ana dağ"_s);
-    QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
+    typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
     QTRY_COMPARE(counter(form, 1)->text(), QStringLiteral("3"));
     QCOMPARE(accessibleName(counter(form, 1)), u"1. mısranın hece sayısı: 3"_s);
 }
@@ -114,10 +112,8 @@ void TestAccessibility::lineDescriptionHoldsItsCount()
     QCOMPARE(description(32), u"0 hece"_s);
 
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
-    typeText(verseLine(form, 1), u"ana dağ"_s);
-    QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
-    typeText(verseLine(form, 2), u"kırmızı gül açar"_s);
-    QTest::keyClick(verseLine(form, 2), Qt::Key_Tab);
+    typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
+    typeAndLeave(verseLine(form, 2), u"kırmızı gül açar"_s);
     QTRY_COMPARE(counter(form, 2)->text(), u"6"_s);
     QCOMPARE(description(1), u"3 hece"_s);
     QCOMPARE(description(2), u"6 hece"_s);
@@ -159,13 +155,11 @@ void TestAccessibility::commandLabelsArePressableButtons()
 void TestAccessibility::pressActionRunsTheCommand()
 {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    showAndActivate(form);
     auto *title = element<QLineEdit>(form, "Baslik");
     title->setText(u"gül"_s);
     QWidget *reset = element<QWidget>(form, "Label3");
-    QAccessible::queryAccessibleInterface(reset)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    press(reset);
     QTRY_COMPARE(title->text(), QString());
     QCOMPARE(reset->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(QApplication::focusWidget(), title); // the label never took the focus

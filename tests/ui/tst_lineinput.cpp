@@ -12,6 +12,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace SheetTest;
@@ -49,6 +51,28 @@ enum class Way {
     AccessibleInsert,
     AccessibleReplace
 };
+
+// Every way, by the name its rows carry.
+const std::pair<const char *, Way> Ways[] = {
+    {"Ctrl+V", Way::CtrlV},
+    {"Shift+Insert", Way::ShiftInsert},
+    {"context menu", Way::ContextMenu},
+    {"drag and drop", Way::Drop},
+    {"input method", Way::InputMethod},
+    {"accessible set-text", Way::AccessibleSetText},
+    {"accessible insert", Way::AccessibleInsert},
+    {"accessible replace", Way::AccessibleReplace},
+};
+
+// A table with one row for each of the given ways, or for all of them.
+void addWayRows(std::initializer_list<Way> only = {})
+{
+    QTest::addColumn<Way>("way");
+    for (const auto &[name, way] : Ways) {
+        if (only.size() == 0 || std::find(only.begin(), only.end(), way) != only.end())
+            QTest::newRow(name) << way;
+    }
+}
 
 void pasteThroughMenu(QLineEdit *box)
 {
@@ -136,15 +160,7 @@ void TestLineInput::cleanup()
 
 void TestLineInput::breaksBecomeSpaces_data()
 {
-    QTest::addColumn<Way>("way");
-    QTest::newRow("Ctrl+V") << Way::CtrlV;
-    QTest::newRow("Shift+Insert") << Way::ShiftInsert;
-    QTest::newRow("context menu") << Way::ContextMenu;
-    QTest::newRow("drag and drop") << Way::Drop;
-    QTest::newRow("input method") << Way::InputMethod;
-    QTest::newRow("accessible set-text") << Way::AccessibleSetText;
-    QTest::newRow("accessible insert") << Way::AccessibleInsert;
-    QTest::newRow("accessible replace") << Way::AccessibleReplace;
+    addWayRows();
 }
 
 void TestLineInput::breaksBecomeSpaces()
@@ -175,10 +191,7 @@ void TestLineInput::breaksBecomeSpaces()
 
 void TestLineInput::pasteIsOneUndoStep_data()
 {
-    QTest::addColumn<Way>("way");
-    QTest::newRow("Ctrl+V") << Way::CtrlV;
-    QTest::newRow("Shift+Insert") << Way::ShiftInsert;
-    QTest::newRow("context menu") << Way::ContextMenu;
+    addWayRows({Way::CtrlV, Way::ShiftInsert, Way::ContextMenu});
 }
 
 void TestLineInput::pasteIsOneUndoStep()
@@ -202,9 +215,7 @@ void TestLineInput::pasteIsOneUndoStep()
 
 void TestLineInput::undoAsWithoutBreaks_data()
 {
-    QTest::addColumn<Way>("way");
-    QTest::newRow("drag and drop") << Way::Drop;
-    QTest::newRow("input method") << Way::InputMethod;
+    addWayRows({Way::Drop, Way::InputMethod});
 }
 
 // A drop or an input method's text with breaks is undone as the same text without them.
