@@ -77,8 +77,6 @@ void TestAccessibility::elementsHaveTurkishNames_data()
     QTest::newRow("line 32") << "Satirlar_32" << u"32. mısra"_s;
     QTest::newRow("counter 7") << "Sayac_7" << u"7. mısranın hece sayısı: 0"_s;
     QTest::newRow("quill 3") << "Resim_3" << u"3. mısra yazılıyor"_s;
-    QTest::newRow("KAPAT") << "Label1" << u"KAPAT"_s;
-    QTest::newRow("HAKKIMDA") << "Label5" << u"HAKKIMDA"_s;
 }
 
 void TestAccessibility::elementsHaveTurkishNames()
@@ -125,25 +123,29 @@ void TestAccessibility::lineDescriptionHoldsItsCount()
     QCOMPARE(description(2), u"0 hece"_s);
 }
 
+// A command label is heard as a button named by its caption and described by its tooltip.
 void TestAccessibility::commandLabelsArePressableButtons_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("description");
-    QTest::newRow("KAPAT") << "Label1" << u"Programı Kapat"_s;
-    QTest::newRow("YAZDIR") << "Label2" << u"Şiiri Yazdır"_s;
-    QTest::newRow("RESETLE") << "Label3" << u"Alanları Boşalt"_s;
-    QTest::newRow("HAKKIMDA") << "Label5" << u"DREVANTO"_s;
+    QTest::newRow("KAPAT") << "Label1" << u"KAPAT"_s << u"Programı Kapat"_s;
+    QTest::newRow("YAZDIR") << "Label2" << u"YAZDIR"_s << u"Şiiri Yazdır"_s;
+    QTest::newRow("RESETLE") << "Label3" << u"RESETLE"_s << u"Alanları Boşalt"_s;
+    QTest::newRow("HAKKIMDA") << "Label5" << u"HAKKIMDA"_s << u"DREVANTO"_s;
 }
 
 void TestAccessibility::commandLabelsArePressableButtons()
 {
     QFETCH(QString, name);
+    QFETCH(QString, caption);
     QFETCH(QString, description);
     Form1 form;
     QAccessibleInterface *face =
         QAccessible::queryAccessibleInterface(element<QWidget>(form, name));
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), caption);
     QCOMPARE(face->text(QAccessible::Description), description);
     QVERIFY(face->actionInterface());
     QCOMPARE(face->actionInterface()->actionNames(),
