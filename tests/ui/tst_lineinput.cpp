@@ -140,17 +140,6 @@ void enter(QLineEdit *box, Way way, const QString &text)
     }
 }
 
-// Reads the composed text of the next preview into `text` and closes it; keep the returned
-// guard on the test's stack until the preview has opened.
-WhenModalOpens readNextPreview(QString &text)
-{
-    return WhenModalOpens([&text](QWidget *modal) {
-        if (auto *preview = qobject_cast<Velmorin::Form2 *>(modal))
-            text = preview->poemText();
-        modal->close();
-    });
-}
-
 } // namespace
 
 void TestLineInput::cleanup()
@@ -182,11 +171,11 @@ void TestLineInput::breaksBecomeSpaces()
     QTRY_COMPARE(counter(form, 1)->text(), u"5"_s);
     QCOMPARE(line1->text(), u"ANA DAĞ \tŞİİR "_s);
 
-    QString composed;
-    const WhenModalOpens readPreview = readNextPreview(composed);
+    SeenPreview composed;
+    const WhenModalOpens closingPreview = closeNextPreview(composed);
     QTest::mouseClick(element<QWidget>(form, u"Label2"_s), Qt::LeftButton);
     // One row for the title, one for line 1, then the empty line 2 that ends the poem.
-    QCOMPARE(composed, u"   [ GÜL DAL ] \r\n\r\n ANA DAĞ \tŞİİR\r\n \r\n"_s);
+    QCOMPARE(composed.text, u"   [ GÜL DAL ] \r\n\r\n ANA DAĞ \tŞİİR\r\n \r\n"_s);
 }
 
 void TestLineInput::pasteIsOneUndoStep_data()
