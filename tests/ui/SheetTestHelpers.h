@@ -1,8 +1,12 @@
 #pragma once
 
+#include "CommandLabel.h"
+#include "Form2.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -56,6 +60,13 @@ inline void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Types text into a box and leaves it with Tab, as the poet moves on to the next line.
+inline void typeAndLeave(QLineEdit *box, const QString &text)
+{
+    typeText(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
 // The quill lines that are shown, in order.
 inline QList<int> shownQuills(QWidget &window)
 {
@@ -103,5 +114,31 @@ private:
     std::function<void(QWidget *)> m_action;
     QTimer m_poll;
 };
+
+// What the next preview showed as it opened.
+struct SeenPreview {
+    QString text;
+    QRect geometry;
+};
+
+// Records the text and place of the next preview, adds EDIT to its text when given (the
+// preview's text is the poet's to change), then closes it with its own KAPAT label. Any other
+// modal window is closed unread.
+inline WhenModalOpens closeNextPreview(SeenPreview &seen, const QString &edit = QString())
+{
+    return WhenModalOpens([&seen, edit](QWidget *modal) {
+        auto *preview = qobject_cast<Velmorin::Form2 *>(modal);
+        if (!preview) {
+            modal->close();
+            return;
+        }
+        seen.text = preview->poemText();
+        seen.geometry = preview->frameGeometry();
+        if (!edit.isEmpty())
+            element<QPlainTextEdit>(*preview, QStringLiteral("Text1"))->appendPlainText(edit);
+        QTest::mouseClick(element<Velmorin::CommandLabel>(*preview, QStringLiteral("Label1")),
+                          Qt::LeftButton);
+    });
+}
 
 } // namespace SheetTest

@@ -77,8 +77,6 @@ void TestAccessibility::elementsHaveTurkishNames_data()
     QTest::newRow("line 32") << "Satirlar_32" << u"32. mısra"_s;
     QTest::newRow("counter 7") << "Sayac_7" << u"7. mısranın hece sayısı: 0"_s;
     QTest::newRow("quill 3") << "Resim_3" << u"3. mısra yazılıyor"_s;
-    QTest::newRow("KAPAT") << "Label1" << u"KAPAT"_s;
-    QTest::newRow("HAKKIMDA") << "Label5" << u"HAKKIMDA"_s;
 }
 
 void TestAccessibility::elementsHaveTurkishNames()
@@ -92,11 +90,9 @@ void TestAccessibility::elementsHaveTurkishNames()
 void TestAccessibility::counterNameFollowsItsCount()
 {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    showAndActivate(form);
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
-    typeText(verseLine(form, 1), u"ana dağ"_s);
-    QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
+    typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
     QTRY_COMPARE(counter(form, 1)->text(), QStringLiteral("3"));
     QCOMPARE(accessibleName(counter(form, 1)), u"1. mısranın hece sayısı: 3"_s);
 }
@@ -114,10 +110,8 @@ void TestAccessibility::lineDescriptionHoldsItsCount()
     QCOMPARE(description(32), u"0 hece"_s);
 
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
-    typeText(verseLine(form, 1), u"ana dağ"_s);
-    QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
-    typeText(verseLine(form, 2), u"kırmızı gül açar"_s);
-    QTest::keyClick(verseLine(form, 2), Qt::Key_Tab);
+    typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
+    typeAndLeave(verseLine(form, 2), u"kırmızı gül açar"_s);
     QTRY_COMPARE(counter(form, 2)->text(), u"6"_s);
     QCOMPARE(description(1), u"3 hece"_s);
     QCOMPARE(description(2), u"6 hece"_s);
@@ -129,25 +123,29 @@ void TestAccessibility::lineDescriptionHoldsItsCount()
     QCOMPARE(description(2), u"0 hece"_s);
 }
 
+// A command label is heard as a button named by its caption and described by its tooltip.
 void TestAccessibility::commandLabelsArePressableButtons_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("description");
-    QTest::newRow("KAPAT") << "Label1" << u"Programı Kapat"_s;
-    QTest::newRow("YAZDIR") << "Label2" << u"Şiiri Yazdır"_s;
-    QTest::newRow("RESETLE") << "Label3" << u"Alanları Boşalt"_s;
-    QTest::newRow("HAKKIMDA") << "Label5" << u"DREVANTO"_s;
+    QTest::newRow("KAPAT") << "Label1" << u"KAPAT"_s << u"Programı Kapat"_s;
+    QTest::newRow("YAZDIR") << "Label2" << u"YAZDIR"_s << u"Şiiri Yazdır"_s;
+    QTest::newRow("RESETLE") << "Label3" << u"RESETLE"_s << u"Alanları Boşalt"_s;
+    QTest::newRow("HAKKIMDA") << "Label5" << u"HAKKIMDA"_s << u"DREVANTO"_s;
 }
 
 void TestAccessibility::commandLabelsArePressableButtons()
 {
     QFETCH(QString, name);
+    QFETCH(QString, caption);
     QFETCH(QString, description);
     Form1 form;
     QAccessibleInterface *face =
         QAccessible::queryAccessibleInterface(element<QWidget>(form, name));
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), caption);
     QCOMPARE(face->text(QAccessible::Description), description);
     QVERIFY(face->actionInterface());
     QCOMPARE(face->actionInterface()->actionNames(),
@@ -159,13 +157,11 @@ void TestAccessibility::commandLabelsArePressableButtons()
 void TestAccessibility::pressActionRunsTheCommand()
 {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    showAndActivate(form);
     auto *title = element<QLineEdit>(form, "Baslik");
     title->setText(u"gül"_s);
     QWidget *reset = element<QWidget>(form, "Label3");
-    QAccessible::queryAccessibleInterface(reset)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    press(reset);
     QTRY_COMPARE(title->text(), QString());
     QCOMPARE(reset->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(QApplication::focusWidget(), title); // the label never took the focus

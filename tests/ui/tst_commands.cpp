@@ -96,23 +96,6 @@ WhenModalOpens answerNextBox(SeenBox &seen, QMessageBox::StandardButton answer)
     });
 }
 
-// Records the text and place of the next preview, then closes it with its own label.
-WhenModalOpens closeNextPreview(QString &text, QRect &geometry, const QString &edit = QString())
-{
-    return WhenModalOpens([&text, &geometry, edit](QWidget *modal) {
-        auto *preview = qobject_cast<Velmorin::Form2 *>(modal);
-        if (!preview) {
-            modal->close();
-            return;
-        }
-        text = preview->poemText();
-        geometry = preview->frameGeometry();
-        if (!edit.isEmpty())
-            element<QPlainTextEdit>(*preview, "Text1")->appendPlainText(edit);
-        QTest::mouseClick(element<CommandLabel>(*preview, "Label1"), Qt::LeftButton);
-    });
-}
-
 } // namespace
 
 void TestCommands::initTestCase()
@@ -390,23 +373,21 @@ void TestCommands::composeShowsPoemAndStartsEmptyEachTime()
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
     typeText(verseLine(form, 2), u" yol kıyısı "_s); // still focused: not yet upper-cased
 
-    QString text;
-    QRect geometry;
-    const WhenModalOpens closingFirst =
-        closeNextPreview(text, geometry, u"kullanıcının eklediği"_s);
+    SeenPreview seen;
+    const WhenModalOpens closingFirst = closeNextPreview(seen, u"kullanıcının eklediği"_s);
     QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
-    QCOMPARE(text, u"   [ GÜL ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_s);
+    QCOMPARE(seen.text, u"   [ GÜL ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_s);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY2(qAbs(geometry.center().x() - screen.center().x()) <= 1,
-             qPrintable(QString::number(geometry.x())));
-    QVERIFY(qAbs(geometry.center().y() - screen.center().y()) <= 1);
-    QCOMPARE(geometry.size(), QSize(430, 633));
+    QVERIFY2(qAbs(seen.geometry.center().x() - screen.center().x()) <= 1,
+             qPrintable(QString::number(seen.geometry.x())));
+    QVERIFY(qAbs(seen.geometry.center().y() - screen.center().y()) <= 1);
+    QCOMPARE(seen.geometry.size(), QSize(430, 633));
     QCOMPARE(form.focusWidget(), verseLine(form, 2));
 
     element<QLineEdit>(form, "Baslik")->setText(u"ikinci"_s);
-    const WhenModalOpens closingSecond = closeNextPreview(text, geometry);
+    const WhenModalOpens closingSecond = closeNextPreview(seen);
     QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
-    QCOMPARE(text, u"   [ İKİNCİ ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_s);
+    QCOMPARE(seen.text, u"   [ İKİNCİ ] \r\n\r\n DAL\r\n YOL KIYISI\r\n \r\n"_s);
     QVERIFY(form.findChildren<Velmorin::Form2 *>().isEmpty());
 }
 

@@ -44,6 +44,17 @@ void clickInto(Form1 &form, int line)
     QTest::mouseClick(verseLine(form, line), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
+// Shows the window and clicks into LINE; the lines above it hold a word, so the click is let
+// through, but none of them has been entered or left yet. Returns once the line's quill shows.
+void showAndEnter(Form1 &form, int line)
+{
+    for (int n = 1; n < line; ++n)
+        verseLine(form, n)->setText(u"dize"_s);
+    showAndActivate(form);
+    clickInto(form, line);
+    QTRY_COMPARE(shownQuills(form), QList<int>{line});
+}
+
 } // namespace
 
 void TestForm1::initTestCase()
@@ -230,14 +241,12 @@ void TestForm1::typingAndLeavingCountsAndCapitalises()
     Form1 form;
     showAndActivate(form);
     QLineEdit *title = element<QLineEdit>(form, "Baslik");
-    typeText(title, u"gül"_s);
-    QTest::keyClick(title, Qt::Key_Tab);
+    typeAndLeave(title, u"gül"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
     QCOMPARE(title->text(), u"GÜL"_s);
     QCOMPARE(shownQuills(form), QList<int>{1});
 
-    typeText(verseLine(form, 1), u"ana dağ"_s);
-    QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
+    typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
     QCOMPARE(counter(form, 1)->text(), QStringLiteral("3"));
     QCOMPARE(verseLine(form, 1)->text(), u"ANA DAĞ"_s);
@@ -293,10 +302,7 @@ void TestForm1::hugePasteIsKeptAndCounted()
 void TestForm1::invariantAfterDeactivation()
 {
     Form1 form;
-    verseLine(form, 1)->setText(QStringLiteral("bir"));
-    showAndActivate(form);
-    clickInto(form, 2);
-    QTRY_COMPARE(shownQuills(form), QList<int>{2});
+    showAndEnter(form, 2);
 
     QWidget other;
     other.setGeometry(0, 0, 100, 100);
@@ -315,10 +321,7 @@ void TestForm1::invariantAfterDeactivation()
 void TestForm1::invariantAfterModalBox()
 {
     Form1 form;
-    verseLine(form, 1)->setText(QStringLiteral("bir"));
-    showAndActivate(form);
-    clickInto(form, 2);
-    QTRY_COMPARE(shownQuills(form), QList<int>{2});
+    showAndEnter(form, 2);
     const WhenModalOpens closingBox([](QWidget *box) { box->close(); });
     QMessageBox::information(&form, "deneme", "deneme");
     QCOMPARE(form.focusWidget(), verseLine(form, 2));
@@ -345,11 +348,7 @@ void TestForm1::shownQuillPointsAtItsLine()
     QFETCH(int, line);
     QFETCH(QString, picture);
     Form1 form;
-    for (int n = 1; n < line; ++n)
-        verseLine(form, n)->setText(u"dize"_s);
-    showAndActivate(form);
-    clickInto(form, line);
-    QTRY_COMPARE(shownQuills(form), QList<int>{line});
+    showAndEnter(form, line);
     const QString file =
         form.devicePixelRatio() > 1.0 ? picture + u"@2x.png"_s : picture + u".gif"_s;
     // Premultiplied: a transparent pixel's colour is not part of the picture.

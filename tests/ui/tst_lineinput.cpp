@@ -12,6 +12,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace SheetTest;
@@ -49,6 +51,28 @@ enum class Way {
     AccessibleInsert,
     AccessibleReplace
 };
+
+// Every way, by the name its rows carry.
+const std::pair<const char *, Way> Ways[] = {
+    {"Ctrl+V", Way::CtrlV},
+    {"Shift+Insert", Way::ShiftInsert},
+    {"context menu", Way::ContextMenu},
+    {"drag and drop", Way::Drop},
+    {"input method", Way::InputMethod},
+    {"accessible set-text", Way::AccessibleSetText},
+    {"accessible insert", Way::AccessibleInsert},
+    {"accessible replace", Way::AccessibleReplace},
+};
+
+// A table with one row for each of the given ways, or for all of them.
+void addWayRows(std::initializer_list<Way> only = {})
+{
+    QTest::addColumn<Way>("way");
+    for (const auto &[name, way] : Ways) {
+        if (only.size() == 0 || std::find(only.begin(), only.end(), way) != only.end())
+            QTest::newRow(name) << way;
+    }
+}
 
 void pasteThroughMenu(QLineEdit *box)
 {
@@ -116,17 +140,6 @@ void enter(QLineEdit *box, Way way, const QString &text)
     }
 }
 
-// Reads the composed text of the next preview into `text` and closes it; keep the returned
-// guard on the test's stack until the preview has opened.
-WhenModalOpens readNextPreview(QString &text)
-{
-    return WhenModalOpens([&text](QWidget *modal) {
-        if (auto *preview = qobject_cast<Velmorin::Form2 *>(modal))
-            text = preview->poemText();
-        modal->close();
-    });
-}
-
 } // namespace
 
 void TestLineInput::cleanup()
@@ -136,15 +149,7 @@ void TestLineInput::cleanup()
 
 void TestLineInput::breaksBecomeSpaces_data()
 {
-    QTest::addColumn<Way>("way");
-    QTest::newRow("Ctrl+V") << Way::CtrlV;
-    QTest::newRow("Shift+Insert") << Way::ShiftInsert;
-    QTest::newRow("context menu") << Way::ContextMenu;
-    QTest::newRow("drag and drop") << Way::Drop;
-    QTest::newRow("input method") << Way::InputMethod;
-    QTest::newRow("accessible set-text") << Way::AccessibleSetText;
-    QTest::newRow("accessible insert") << Way::AccessibleInsert;
-    QTest::newRow("accessible replace") << Way::AccessibleReplace;
+    addWayRows();
 }
 
 void TestLineInput::breaksBecomeSpaces()
@@ -166,19 +171,16 @@ void TestLineInput::breaksBecomeSpaces()
     QTRY_COMPARE(counter(form, 1)->text(), u"5"_s);
     QCOMPARE(line1->text(), u"ANA DAĞ \tŞİİR "_s);
 
-    QString composed;
-    const WhenModalOpens readPreview = readNextPreview(composed);
+    SeenPreview composed;
+    const WhenModalOpens closingPreview = closeNextPreview(composed);
     QTest::mouseClick(element<QWidget>(form, u"Label2"_s), Qt::LeftButton);
     // One row for the title, one for line 1, then the empty line 2 that ends the poem.
-    QCOMPARE(composed, u"   [ GÜL DAL ] \r\n\r\n ANA DAĞ \tŞİİR\r\n \r\n"_s);
+    QCOMPARE(composed.text, u"   [ GÜL DAL ] \r\n\r\n ANA DAĞ \tŞİİR\r\n \r\n"_s);
 }
 
 void TestLineInput::pasteIsOneUndoStep_data()
 {
-    QTest::addColumn<Way>("way");
-    QTest::newRow("Ctrl+V") << Way::CtrlV;
-    QTest::newRow("Shift+Insert") << Way::ShiftInsert;
-    QTest::newRow("context menu") << Way::ContextMenu;
+    addWayRows({Way::CtrlV, Way::ShiftInsert, Way::ContextMenu});
 }
 
 void TestLineInput::pasteIsOneUndoStep()
@@ -202,9 +204,7 @@ void TestLineInput::pasteIsOneUndoStep()
 
 void TestLineInput::undoAsWithoutBreaks_data()
 {
-    QTest::addColumn<Way>("way");
-    QTest::newRow("drag and drop") << Way::Drop;
-    QTest::newRow("input method") << Way::InputMethod;
+    addWayRows({Way::Drop, Way::InputMethod});
 }
 
 // A drop or an input method's text with breaks is undone as the same text without them.
