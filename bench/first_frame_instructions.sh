@@ -12,25 +12,17 @@
 #              here when the programs are missing or out of date)
 #   KEEP       a folder to keep the callgrind outputs in, for callgrind_annotate
 #
-# Debian packages it needs (it installs nothing itself):
+# Debian packages it needs (installed when missing, as scripts/run.sh does):
 #   valgrind xvfb x11-utils cmake ninja-build g++ qt6-base-dev
 set -euo pipefail
 
 REQUIRED_PACKAGES=(valgrind xvfb x11-utils cmake ninja-build g++ qt6-base-dev)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$ROOT/scripts/packages.sh"
 BUILD_DIR=${BUILD_DIR:-$ROOT/build/bench-dev}
 
-missing=()
-for package in "${REQUIRED_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-done
-if ((${#missing[@]})); then
-    echo "Missing Debian packages. Install them first with:" >&2
-    echo "  apt-get install -y ${missing[*]}" >&2
-    exit 1
-fi
+ensure_packages "${REQUIRED_PACKAGES[@]}"
 
 if [[ ! -f $BUILD_DIR/build.ninja ]]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

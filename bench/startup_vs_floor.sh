@@ -21,29 +21,21 @@
 #   BUILD_DIR  build directory (default build/bench-dev; configured RelWithDebInfo and built
 #              here when the programs are missing or out of date)
 #
-# Debian packages it needs (it installs nothing itself):
+# Debian packages it needs (installed when missing, as scripts/run.sh does):
 #   xvfb openbox xdotool x11-utils libx11-dev cmake ninja-build g++ qt6-base-dev
 set -euo pipefail
 
 REQUIRED_PACKAGES=(xvfb openbox xdotool x11-utils libx11-dev cmake ninja-build g++ qt6-base-dev)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$ROOT/scripts/packages.sh"
 source "$ROOT/tests/support/display.sh"
 RUNS=${1:-${RUNS:-15}}
 KEYS=${KEYS:-200}
 TABS=${TABS:-32}
 BUILD_DIR=${BUILD_DIR:-$ROOT/build/bench-dev}
 
-missing=()
-for package in "${REQUIRED_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-done
-if ((${#missing[@]})); then
-    echo "Missing Debian packages. Install them first with:" >&2
-    echo "  apt-get install -y ${missing[*]}" >&2
-    exit 1
-fi
+ensure_packages "${REQUIRED_PACKAGES[@]}"
 [[ $RUNS =~ ^[1-9][0-9]*$ && $KEYS =~ ^[1-9][0-9]*$ && $TABS =~ ^[1-9][0-9]*$ ]] || {
     echo "RUNS, KEYS and TABS must be positive whole numbers" >&2
     exit 2

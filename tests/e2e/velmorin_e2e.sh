@@ -23,6 +23,7 @@ SESSION=${2:-x11}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/../support/display.sh"
 source "$HERE/../support/session_bus.sh"
+source "$HERE/../support/e2e_run.sh"
 PROBE="$HERE/atspi_probe.py"
 # Debian's interpreter: pyatspi is a Debian package, and an interpreter found earlier on the
 # PATH (a virtual environment, pyenv) would not see it.
@@ -96,57 +97,8 @@ EXPECTED_POEM+=$' GECE İNER, YOL BİTER AĞIR AĞIR\n YİNE DE ÜMİT VAR İÇ�
 # ---------------------------------------------------------------------------------------
 # Output, failure and cleanup
 
-STEP=0
-WORK=""
-APP_PID=""
 CLIP_PID=""
 WATCHDOG_PID=""
-FAILED=0
-
-step() {
-    STEP=$((STEP + 1))
-    echo "[$STEP] $*"
-}
-
-ok() {
-    echo "    ok: $*"
-}
-
-screenshot() {
-    local file="$WORK/$1.png"
-    if [ -n "$DISPLAY_SCREEN" ] && command -v import >/dev/null &&
-        timeout 15 import -display "$DISPLAY_SCREEN" -window root "$file" 2>/dev/null; then
-        echo "$file"
-    elif [ -n "$DISPLAY_SCREEN" ] && command -v xwd >/dev/null &&
-        timeout 15 xwd -display "$DISPLAY_SCREEN" -root -silent -out "${file%.png}.xwd" 2>/dev/null; then
-        echo "${file%.png}.xwd"
-    else
-        echo "(no screenshot could be taken)"
-    fi
-}
-
-fail() {
-    FAILED=1
-    echo "FAIL at step $STEP: $*" >&2
-    if [ -n "$WORK" ]; then
-        echo "    screenshot: $(screenshot "failure-step-$STEP")" >&2
-        if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-            if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-                timeout 30 "$PYTHON" "$PROBE" "$APP_PID" dump >"$WORK/accessibility-tree.txt" 2>&1
-                echo "    accessibility tree: $WORK/accessibility-tree.txt" >&2
-            fi
-        elif [ -n "$APP_PID" ]; then
-            wait "$APP_PID"
-            echo "    Velmorin had already ended, with status $?" >&2
-            APP_PID=""
-        fi
-        if [ -s "$WORK/velmorin.log" ]; then
-            echo "    program output ($WORK/velmorin.log), last lines:" >&2
-            tail -n 20 "$WORK/velmorin.log" | sed 's/^/      /' >&2
-        fi
-    fi
-    exit 1
-}
 
 # Ends a process that this script started, by its id; bounded.
 stop_pid() {
@@ -157,17 +109,7 @@ cleanup() {
     local status=$?
     trap - EXIT INT TERM
     [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
-    stop_pid "$APP_PID"
-    stop_pid "$CLIP_PID"
-    session_bus_stop
-    display_stop
-    if [ -n "$WORK" ]; then
-        if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ "${VELMORIN_E2E_KEEP:-0}" != 1 ]; then
-            rm -rf "$WORK"
-        else
-            echo "Logs and screenshots kept in $WORK"
-        fi
-    fi
+    e2e_end_run "$((status == 0 && FAILED == 0))" "$WORK" "$APP_PID" "$CLIP_PID"
     exit "$status"
 }
 trap cleanup EXIT

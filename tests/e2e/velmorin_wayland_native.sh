@@ -18,6 +18,7 @@ PROGRAM=${1:?usage: velmorin_wayland_native.sh PATH-TO-VELMORIN}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/../support/display.sh"
 source "$HERE/../support/session_bus.sh"
+source "$HERE/../support/e2e_run.sh"
 PROBE="$HERE/atspi_probe.py"
 PYTHON=/usr/bin/python3 # Debian's, which sees pyatspi
 WAIT=30
@@ -43,51 +44,10 @@ SYLLABLES=("" 9 10)
 EXPECTED_POEM=$'   [ GÖNÜL IŞIĞI ] \n\n ÇAĞLAYAN SULAR GİBİ COŞAR\n İNCE BİR SIZI DÜŞER GÖNLÜME\n'
 EXPECTED_POEM+=$' HÂLÂ YÂR DİYE ÇIRPINIR KALBİM\n \n'
 
-STEP=0
-WORK=""
-APP_PID=""
-FAILED=0
-
-step() {
-    STEP=$((STEP + 1))
-    echo "[$STEP] $*"
-}
-
-ok() {
-    echo "    ok: $*"
-}
-
-fail() {
-    FAILED=1
-    echo "FAIL at step $STEP: $*" >&2
-    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-        timeout 30 "$PYTHON" "$PROBE" "$APP_PID" dump >"$WORK/accessibility-tree.txt" 2>&1
-        echo "    accessibility tree: $WORK/accessibility-tree.txt" >&2
-    fi
-    if [ -n "$DISPLAY_SCREEN" ] && DISPLAY=$DISPLAY_SCREEN timeout 15 import -window root \
-        "$WORK/failure.png" 2>/dev/null; then
-        echo "    screenshot of the compositor's screen: $WORK/failure.png" >&2
-    fi
-    if [ -s "$WORK/velmorin.log" ]; then
-        echo "    program output, last lines:" >&2
-        tail -n 20 "$WORK/velmorin.log" | sed 's/^/      /' >&2
-    fi
-    exit 1
-}
-
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
-    display_stop_process "$APP_PID"
-    session_bus_stop
-    display_stop
-    if [ -n "$WORK" ]; then
-        if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ "${VELMORIN_E2E_KEEP:-0}" != 1 ]; then
-            rm -rf "$WORK"
-        else
-            echo "Logs kept in $WORK"
-        fi
-    fi
+    e2e_end_run "$((status == 0 && FAILED == 0))" "$WORK" "$APP_PID"
     exit "$status"
 }
 trap cleanup EXIT

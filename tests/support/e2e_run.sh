@@ -1,0 +1,84 @@
+# shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the end-to-end scripts in tests/e2e/ share: numbered steps, the failure report and
+# the end of a run. Sourced after display.sh and session_bus.sh; the script sets PYTHON and
+# PROBE (the accessibility probe), WORK (its work folder) and APP_PID (the program).
+#
+#   step TEXT / ok TEXT      a numbered step, and what it found
+#   screenshot NAME          takes a picture of the whole screen into WORK; prints its path
+#   fail TEXT                reports the failure of the current step with a screenshot, the
+#                            accessibility tree and the program's output, and exits 1
+#   e2e_end_run PASSED WORK-FOLDER [PID ...]
+#     Ends the given processes of the run, then the session bus and the display; removes the
+#     work folder after a pass (PASSED is 1), unless VELMORIN_E2E_KEEP=1, and otherwise says
+#     where its logs and screenshots are kept.
+
+# Read and written by the scripts that source this file.
+# shellcheck disable=SC2034
+{
+    STEP=0
+    WORK=""
+    APP_PID=""
+    FAILED=0
+}
+
+step() {
+    STEP=$((STEP + 1))
+    echo "[$STEP] $*"
+}
+
+ok() {
+    echo "    ok: $*"
+}
+
+screenshot() {
+    local file="$WORK/$1.png"
+    if [ -n "$DISPLAY_SCREEN" ] && command -v import >/dev/null &&
+        timeout 15 import -display "$DISPLAY_SCREEN" -window root "$file" 2>/dev/null; then
+        echo "$file"
+    elif [ -n "$DISPLAY_SCREEN" ] && command -v xwd >/dev/null &&
+        timeout 15 xwd -display "$DISPLAY_SCREEN" -root -silent -out "${file%.png}.xwd" 2>/dev/null; then
+        echo "${file%.png}.xwd"
+    else
+        echo "(no screenshot could be taken)"
+    fi
+}
+
+fail() {
+    FAILED=1
+    echo "FAIL at step $STEP: $*" >&2
+    if [ -n "$WORK" ]; then
+        echo "    screenshot: $(screenshot "failure-step-$STEP")" >&2
+        if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+            if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+                timeout 30 "$PYTHON" "$PROBE" "$APP_PID" dump >"$WORK/accessibility-tree.txt" 2>&1
+                echo "    accessibility tree: $WORK/accessibility-tree.txt" >&2
+            fi
+        elif [ -n "$APP_PID" ]; then
+            wait "$APP_PID"
+            echo "    Velmorin had already ended, with status $?" >&2
+            APP_PID=""
+        fi
+        if [ -s "$WORK/velmorin.log" ]; then
+            echo "    program output ($WORK/velmorin.log), last lines:" >&2
+            tail -n 20 "$WORK/velmorin.log" | sed 's/^/      /' >&2
+        fi
+    fi
+    exit 1
+}
+
+e2e_end_run() {
+    local passed=$1 work=$2 pid
+    shift 2
+    for pid in "$@"; do
+        display_stop_process "$pid"
+    done
+    session_bus_stop
+    display_stop
+    [ -n "$work" ] || return 0
+    if [ "$passed" = 1 ] && [ "${VELMORIN_E2E_KEEP:-0}" != 1 ]; then
+        rm -rf "$work"
+    else
+        echo "Logs and screenshots kept in $work"
+    fi
+}
