@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture Velmorin ships from the hand-drawn SVG sources in assets/src/.
 #
 #   background.jpg, background@2x.jpg      window background (883 x 705 and 1766 x 1410)

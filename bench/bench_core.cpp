@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how fast the poem-sheet core runs on this machine, next to a floor measured in the
 // same run: std::count of one fixed code unit over the same buffer.
 #include "PoemComposer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long the window takes, for growing line lengths, from the key that leaves a huge
 // verse line (counted, upper-cased, redrawn) or enters it again to its next painted frame.
 // Runs on the offscreen platform unless another one is chosen.

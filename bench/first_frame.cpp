@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and times its first painted frame from outside, on an X display.
 //
 // The program is watched through the screen only: probe pixels are read back from the root

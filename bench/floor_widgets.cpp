@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor with the poem sheet's elements: the background window plus as many plain
 // widgets as the sheet has, at the same places and sizes, showing their text in the same
 // faces, sizes and weights, and no logic at all (no event filters, no rules, no pictures on

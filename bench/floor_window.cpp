@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lowest start-up this toolkit allows for the poem sheet's window: a frameless window
 // of the same size and place painting the same background picture, nothing else.
 //

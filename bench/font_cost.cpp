@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sheet's fonts cost to resolve the first time, against the same sizes and weights
 // asked for by one installed family alone. The font database is filled before the clock
 // starts, as any widget does on its first text; only the resolution is timed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Velmorin against the toolkit's floor, side by side in one run, on a private X display.
 #
 # Three programs run in turn, N times each, the order rotating from round to round:

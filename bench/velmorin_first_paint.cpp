@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmorin's start-up and nothing more, for instruction counting: the same steps as the
 // program's main() (application, Turkish translation, main window shown), then it ends
 // right after the main window's first paint event. Pair it with

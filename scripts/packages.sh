@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by bash scripts only; the package arrays are read by the scripts that source it.
 # shellcheck shell=bash disable=SC2034
 

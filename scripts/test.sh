@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Velmorin and runs every test twice: once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, once as a normal optimised build; in between, the fuzz targets
 # run for a bounded time. The optimised build is also packaged as a .deb, checked with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the AppStream file in dist/: both pass their validators (with one
 # named allowance, explained below), and they agree with each other and with the build
 # (program, icon, id, version, licence; the package's changelog too).

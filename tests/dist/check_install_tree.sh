@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder and checks the tree: the program, the desktop
 # entry, the AppStream file and the icon in each size, each where a desktop looks for it,
 # the copyright, changelog and manual page where Debian looks for them, and nothing else.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The velmorin package as installed on this machine: this build's version, owning the
 # program, the desktop files and the documents, with the dependencies the program loads at
 # run time.

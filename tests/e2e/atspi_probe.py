@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads Velmorin's widgets through the accessibility tree (AT-SPI), as a screen reader would.
 
 Widgets are found by where they stand in the main window (x, y, width, height in logical

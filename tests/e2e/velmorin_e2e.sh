@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Velmorin from end to end, on a private X server with a real window manager, driven as a
 # user drives it: the title and six lines typed (pasted, for the Turkish letters), Tab from
 # box to box, the command labels clicked where they stand on the screen.

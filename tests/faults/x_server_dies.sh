@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # When the X server goes away under a running program, the program must end by itself:
 # no hang and no busy loop.
 set -u

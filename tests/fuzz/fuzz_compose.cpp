@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the composed poem, checked against a poem rebuilt here piece by piece.
 //
 // Input layout, read as UTF-16 code units (see FuzzSupport.h):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the Turkish upper-casing, checked on any sequence of UTF-16 code units.
 
 #include "FuzzSupport.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpus of the fuzz targets into corpus/<target>/ (UTF-16LE files).
 
 Run it from anywhere; it replaces the seed files it knows and leaves others alone.

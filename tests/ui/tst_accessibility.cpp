@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader meets on the sheet, read through Qt's accessibility interfaces.
 #include "CommandLabel.h"
 #include "Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing, previewing and resetting over and over must not make the program grow.
 #include "Form1.h"
 #include "SheetTestHelpers.h"

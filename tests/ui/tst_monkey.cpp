@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded monkey: random typing, pasting, tabbing and clicking on the real main window,
 // with the sheet's invariants checked after every action. A failure names the seed and the
 // action, so it can be replayed:
