@@ -32,10 +32,30 @@ status=$?
 indent <<<"$report"
 [ "$status" -eq 0 ] || { echo "FAIL: lintian could not check $DEB (status $status)" >&2; exit 1; }
 
+# lintian runs "appstreamcli validate-tree" over the package and reports any finding as
+# appstream-metadata-validation-failed. AppStream 1.0 (Debian 13) finds that the AppStream
+# file names no homepage, which Velmorin does not have yet (see check_desktop_files.sh, which
+# allows that one finding by name); the tag passes only when that is all the validator finds
+# in the unpacked package.
+APPSTREAM_TAG=appstream-metadata-validation-failed
+appstream_finds_only_missing_homepage() {
+    local tree output findings
+    tree=$(mktemp -d) || return 1
+    dpkg-deb -x "$DEB" "$tree" || { rm -rf "$tree"; return 1; }
+    output=$(appstreamcli validate-tree --no-net "$tree" 2>&1)
+    rm -rf "$tree"
+    echo "appstreamcli validate-tree --no-net (the unpacked package):" >&2
+    indent <<<"$output" >&2
+    findings=$(awk '$1 == "E:" || $1 == "W:"' <<<"$output")
+    [ -n "$findings" ] && [ -z "$(awk '$3 != "url-homepage-missing"' <<<"$findings")" ]
+}
+
 # Errors and warnings read "E: velmorin: TAG details" and "W: velmorin: TAG details".
 refused=$(echo "$report" | grep -E '^[EW]: ' | while read -r line; do
     tag=$(awk '{ print $3 }' <<<"$line")
-    grep -qxF "$tag" <<<"$accepted_tags" || echo "$line"
+    grep -qxF "$tag" <<<"$accepted_tags" && continue
+    [ "$tag" = "$APPSTREAM_TAG" ] && appstream_finds_only_missing_homepage && continue
+    echo "$line"
 done)
 if [ -n "$refused" ]; then
     echo "FAIL: lintian reports errors or warnings that are not accepted:" >&2
