@@ -6,6 +6,7 @@
 #
 # Usage: check_desktop_files.sh DIST-FOLDER APP-ID VERSION
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/appstream_allowance.sh"
 
 DIST=${1:?usage: check_desktop_files.sh DIST-FOLDER APP-ID VERSION}
 APP_ID=${2:?usage: check_desktop_files.sh DIST-FOLDER APP-ID VERSION}
@@ -36,12 +37,9 @@ output=$(appstreamcli validate --no-net "$METAINFO" 2>&1)
 status=$?
 [ -n "$output" ] && echo "$output"
 # Errors and warnings fail the check; infos and pedantic hints do not, as for appstreamcli.
-# One warning is accepted by name: url-homepage-missing (AppStream 1.0 and later). Velmorin
-# has no public homepage yet, and an invented address would be worse than none; drop this
-# allowance once the file names a real one.
-ACCEPTED_FINDING=url-homepage-missing
-blocking=$(awk '$1 == "E:" || $1 == "W:"' <<<"$output")
-unexpected=$(awk -v accepted="$ACCEPTED_FINDING" '$3 != accepted' <<<"$blocking")
+# One warning is accepted by name (appstream_allowance.sh says which, and why).
+blocking=$(appstream_blocking "$output")
+unexpected=$(appstream_unexpected "$output")
 [ -z "$unexpected" ] || fail "appstreamcli validate has findings: $unexpected"
 if [ "$status" -ne 0 ] && [ -z "$blocking" ]; then
     fail "appstreamcli validate ended with status $status without a finding"

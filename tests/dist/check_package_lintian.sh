@@ -6,6 +6,7 @@
 #
 # Usage: check_package_lintian.sh PACKAGE.deb
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/appstream_allowance.sh"
 
 DEB=${1:?usage: check_package_lintian.sh PACKAGE.deb}
 ACCEPTED="$(dirname "${BASH_SOURCE[0]}")/lintian-accepted.txt"
@@ -33,28 +34,26 @@ indent <<<"$report"
 [ "$status" -eq 0 ] || { echo "FAIL: lintian could not check $DEB (status $status)" >&2; exit 1; }
 
 # lintian runs "appstreamcli validate-tree" over the package and reports any finding as
-# appstream-metadata-validation-failed. AppStream 1.0 (Debian 13) finds that the AppStream
-# file names no homepage, which Velmorin does not have yet (see check_desktop_files.sh, which
-# allows that one finding by name); the tag passes only when that is all the validator finds
-# in the unpacked package.
+# appstream-metadata-validation-failed. The tag passes only when all that the validator
+# finds in the unpacked package is what appstream_allowance.sh allows (AppStream 1.0, on
+# Debian 13, reports the homepage Velmorin does not have yet).
 APPSTREAM_TAG=appstream-metadata-validation-failed
-appstream_finds_only_missing_homepage() {
-    local tree output findings
+appstream_finds_only_what_is_allowed() {
+    local tree output
     tree=$(mktemp -d) || return 1
     dpkg-deb -x "$DEB" "$tree" || { rm -rf "$tree"; return 1; }
     output=$(appstreamcli validate-tree --no-net "$tree" 2>&1)
     rm -rf "$tree"
     echo "appstreamcli validate-tree --no-net (the unpacked package):" >&2
     indent <<<"$output" >&2
-    findings=$(awk '$1 == "E:" || $1 == "W:"' <<<"$output")
-    [ -n "$findings" ] && [ -z "$(awk '$3 != "url-homepage-missing"' <<<"$findings")" ]
+    [ -n "$(appstream_blocking "$output")" ] && [ -z "$(appstream_unexpected "$output")" ]
 }
 
 # Errors and warnings read "E: velmorin: TAG details" and "W: velmorin: TAG details".
 refused=$(echo "$report" | grep -E '^[EW]: ' | while read -r line; do
     tag=$(awk '{ print $3 }' <<<"$line")
     grep -qxF "$tag" <<<"$accepted_tags" && continue
-    [ "$tag" = "$APPSTREAM_TAG" ] && appstream_finds_only_missing_homepage && continue
+    [ "$tag" = "$APPSTREAM_TAG" ] && appstream_finds_only_what_is_allowed && continue
     echo "$line"
 done)
 if [ -n "$refused" ]; then

@@ -292,33 +292,34 @@ def report(ok, problem):
     return 0 if ok else 1
 
 
-def on_placed(pid, place, use):
-    """An attempt that applies use() to the main window's widget at `place`."""
+def placed_in_main(pid, place):
+    window = main_window(find_application(pid))
+    widget = widget_at(window, place) if window is not None else None
+    return (widget, None) if widget is not None else (None, f"no widget at {place}")
+
+
+def acting_on(find, what, use):
+    """An attempt that finds a widget with find() and applies use() to it."""
     def attempt():
-        window = main_window(find_application(pid))
-        widget = widget_at(window, place) if window is not None else None
-        if widget is None:
-            return (False, f"no widget at {place}")
-        try:
-            return use(widget)
-        except Exception as error:
-            return (False, f"{role(widget)} at {place}: {error}")
-
-    return attempt
-
-
-def on_named(pid, title, wanted, use):
-    """An attempt that applies use() to the widget named `wanted` in the window `title`."""
-    def attempt():
-        widget, problem = named_in_window(pid, title, wanted)
+        widget, problem = find()
         if widget is None:
             return (False, problem)
         try:
             return use(widget)
         except Exception as error:
-            return (False, f"{wanted!r}: {error}")
+            return (False, f"{role(widget)} {what}: {error}")
 
     return attempt
+
+
+def on_placed(pid, place, use):
+    """An attempt that applies use() to the main window's widget at `place`."""
+    return acting_on(lambda: placed_in_main(pid, place), f"at {place}", use)
+
+
+def on_named(pid, title, wanted, use):
+    """An attempt that applies use() to the widget named `wanted` in the window `title`."""
+    return acting_on(lambda: named_in_window(pid, title, wanted), repr(wanted), use)
 
 
 def command_settext(pid, timeout, place, text):

@@ -125,17 +125,6 @@ trap 'fail "the run was stopped (over ${RUN_LIMIT}s, or from outside)"' TERM
 ) &
 WATCHDOG_PID=$!
 
-# Runs "$@" until it succeeds or SECONDS pass; bounded.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
-
 probe() {
     timeout $((WAIT_START + 30)) "$PYTHON" "$PROBE" "$APP_PID" "$@"
 }
@@ -281,10 +270,6 @@ copy_through_context_menu() {
     local ox=$1 oy=$2 x=$3 y=$4 w=$5 h=$6
     context_menu_choose Up $((ox + x + w / 2)) $((oy + y + h / 2 - 40))
     context_menu_choose Down $((ox + x + w / 2)) $((oy + y + h / 2 + 40))
-}
-
-visible_text() {
-    sed -e 's/ /·/g' -e 's/$/¶/' "$1"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -435,9 +420,7 @@ else
 fi
 printf '%s' "$EXPECTED_POEM" >"$WORK/expected-poem.txt"
 if ! wait_until "$WAIT_UI" clipboard_holds "$WORK/expected-poem.txt"; then
-    echo "    The copied poem differs (· is a space, ¶ a line end):" >&2
-    diff -u --label expected --label copied <(visible_text "$WORK/expected-poem.txt") \
-        <(visible_text "$WORK/clipboard-now.txt") | sed 's/^/      /' >&2
+    show_difference "copied poem" "$WORK/expected-poem.txt" "$WORK/clipboard-now.txt"
     fail "the preview's text is not the composed poem"
 fi
 ok "the copied text matches the composed poem byte for byte ($(wc -c <"$WORK/expected-poem.txt") bytes):"
@@ -506,7 +489,6 @@ if ! active_window_is "$CONFIRM"; then
 fi
 wait_until "$WAIT_UI" active_window_is "$CONFIRM" || fail "the confirmation box did not take the focus"
 xdotool key --clearmodifiers Return
-program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 wait_until "$WAIT_EXIT" program_ended || fail "Velmorin still runs ${WAIT_EXIT}s after Evet"
 wait "$APP_PID"
 EXIT_STATUS=$?

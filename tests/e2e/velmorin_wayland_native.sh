@@ -82,10 +82,6 @@ line_was_left() {
     ok "line $1 reads '$2', its counter $3"
 }
 
-program_ended() {
-    ! kill -0 "$APP_PID" 2>/dev/null
-}
-
 # ---------------------------------------------------------------------------------------
 
 step "Checking the tools"
@@ -160,9 +156,7 @@ printf '%s' "$EXPECTED_POEM" >"$WORK/expected-poem.txt"
 printf '%s\n' "$EXPECTED_POEM" >"$WORK/expected-poem-and-paragraph.txt"
 if ! cmp -s "$WORK/expected-poem.txt" "$WORK/shown-poem.txt" &&
     ! cmp -s "$WORK/expected-poem-and-paragraph.txt" "$WORK/shown-poem.txt"; then
-    echo "    The preview's text differs (· is a space, ¶ a line end):" >&2
-    diff -u --label expected --label shown <(sed -e 's/ /·/g' -e 's/$/¶/' "$WORK/expected-poem.txt") \
-        <(sed -e 's/ /·/g' -e 's/$/¶/' "$WORK/shown-poem.txt") | sed 's/^/      /' >&2
+    show_difference "preview's text" "$WORK/expected-poem.txt" "$WORK/shown-poem.txt"
     fail "the preview does not show the composed poem"
 fi
 ok "the preview shows the composed poem, byte for byte ($(wc -c <"$WORK/shown-poem.txt") bytes)"
@@ -178,11 +172,7 @@ step "Pressing KAPAT and answering Evet"
 probe press "$MAIN_TITLE" KAPAT || fail "KAPAT cannot be pressed"
 probe dialog "$CONFIRM_TITLE" "$CONFIRM_PROMPT" Evet Hayır || fail "the exit question is not as expected"
 probe press "$CONFIRM_TITLE" Evet || fail "Evet cannot be pressed"
-for ((i = 0; i < WAIT * 10; i++)); do
-    program_ended && break
-    sleep 0.1
-done
-program_ended || fail "Velmorin still runs ${WAIT}s after Evet"
+wait_until "$WAIT" program_ended || fail "Velmorin still runs ${WAIT}s after Evet"
 wait "$APP_PID"
 status=$?
 APP_PID=""

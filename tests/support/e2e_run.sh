@@ -5,6 +5,10 @@
 # PROBE (the accessibility probe), WORK (its work folder) and APP_PID (the program).
 #
 #   step TEXT / ok TEXT      a numbered step, and what it found
+#   wait_until SECONDS CMD.. runs CMD until it succeeds or SECONDS pass
+#   program_ended            whether the program (APP_PID) has ended
+#   show_difference WHAT EXPECTED-FILE GOT-FILE
+#                            prints how two texts differ, blanks and line ends made visible
 #   screenshot NAME          takes a picture of the whole screen into WORK; prints its path
 #   fail TEXT                reports the failure of the current step with a screenshot, the
 #                            accessibility tree and the program's output, and exits 1
@@ -29,6 +33,33 @@ step() {
 
 ok() {
     echo "    ok: $*"
+}
+
+# Runs "$@" until it succeeds or SECONDS pass; bounded.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+program_ended() {
+    ! kill -0 "$APP_PID" 2>/dev/null
+}
+
+# A text with its blanks as · and its line ends as ¶.
+visible_text() {
+    sed -e 's/ /·/g' -e 's/$/¶/' "$1"
+}
+
+show_difference() {
+    local what=$1 expected=$2 got=$3
+    echo "    The $what differs (· is a space, ¶ a line end):" >&2
+    diff -u --label expected --label "$what" <(visible_text "$expected") <(visible_text "$got") |
+        sed 's/^/      /' >&2
 }
 
 screenshot() {
