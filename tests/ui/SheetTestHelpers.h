@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -98,6 +98,9 @@ inline bool bringByMouse(QLineEdit *box, MouseWay way, const QString &text, QPoi
                     action->trigger();
             }
             menu->close();
+            // The offscreen platform makes a popup the active window, and leaves none active
+            // when it closes; on a desktop a menu never takes the window's place.
+            box->window()->activateWindow();
         }
         QTest::mouseRelease(box, Qt::RightButton, {}, at);
         return menu != nullptr;

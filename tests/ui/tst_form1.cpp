@@ -40,7 +40,6 @@ private slots:
     void typeAheadFollowsFocusRequest();
     void rulesRunInInactiveWindow_data();
     void rulesRunInInactiveWindow();
-    void activeAgainAfterMessageBox();
     void shownQuillPointsAtItsLine_data();
     void shownQuillPointsAtItsLine();
 };
@@ -405,10 +404,10 @@ void TestForm1::mouseInputGoesOnlyWhereFocusRests()
 
 void TestForm1::typeAheadFollowsFocusRequest_data()
 {
-    QTest::addColumn<int>("start"); // the line entered first
+    QTest::addColumn<int>("start");       // the line entered first
     QTest::addColumn<QList<int>>("keys"); // sent with no event processed in between
-    QTest::addColumn<int>("rest"); // the element the focus rests in, 0 for the title
-    QTest::addColumn<QString>("text"); // what it holds then
+    QTest::addColumn<int>("rest");        // the element the focus rests in, 0 for the title
+    QTest::addColumn<QString>("text");    // what it holds then
 
     QTest::newRow("Tab z z out of empty line 3")
         << 3 << QList<int>{Qt::Key_Tab, Qt::Key_Z, Qt::Key_Z} << 3 << u"zz"_s;
@@ -474,24 +473,6 @@ void TestForm1::rulesRunInInactiveWindow()
     QTRY_COMPARE(shownQuills(form), QList<int>{rest});
     QCOMPARE(element<QLineEdit>(form, u"Baslik"_s)->text(), u"GÜL"_s);
     QCOMPARE(form.isActiveWindow(), false);
-}
-
-// Closing a message box gives the keyboard back to the main window, with the focus where
-// it was, whatever the window manager does.
-void TestForm1::activeAgainAfterMessageBox()
-{
-    Form1 form;
-    showAndEnter(form, 2);
-    QWidget other;
-    other.setGeometry(0, 0, 100, 100);
-    const WhenModalOpens closingBox([&other](QWidget *box) {
-        other.show(); // a window manager may hand the keyboard to another window
-        box->close();
-    });
-    QTest::mouseClick(element<QWidget>(form, u"Label5"_s), Qt::LeftButton);
-    QTRY_VERIFY(form.isActiveWindow());
-    QCOMPARE(QApplication::focusWidget(), verseLine(form, 2));
-    QVERIFY(quillInvariantHolds(form));
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded monkey: random typing, key bursts, pasting (keys, middle button, context menu),
 // drops from another program, tabbing and clicking on the real main window, with the
-// sheet's invariants checked after every action once input has settled. A failure names the seed and the
-// action, so it can be replayed:
+// sheet's invariants checked after every action once input has settled. A failure names the seed
+// and the action, so it can be replayed:
 //   VELMORIN_MONKEY_SEED=<seed> VELMORIN_MONKEY_ACTIONS=<n> tst_monkey
 // Runs longer than five minutes need QTEST_FUNCTION_TIMEOUT (milliseconds) raised.
 #include "CommandLabel.h"
@@ -150,8 +150,8 @@ private:
     // the box that holds the focus as it arrives, before any waiting focus request has run.
     QString keyBurst()
     {
-        static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backspace,
-                                       Qt::Key_A, Qt::Key_Z};
+        static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backspace, Qt::Key_A,
+                                       Qt::Key_Z};
         QStringList names;
         for (int count = 2 + m_random.bounded(5); count > 0; --count) {
             const Qt::Key key = keys[m_random.bounded(5)];
