@@ -98,11 +98,6 @@ void OneLineEdit::dropEvent(QDropEvent *event)
         event->setDropAction(copy.dropAction());
         event->setAccepted(copy.isAccepted());
     }
-    // Text dragged from another box is copied: that box was left when this one took the
-    // focus, and its count and capitals were taken from the text it still holds.
-    if (event->isAccepted() && event->source() && event->source() != this &&
-        event->possibleActions().testFlag(Qt::CopyAction))
-        event->setDropAction(Qt::CopyAction);
 }
 
 void OneLineEdit::inputMethodEvent(QInputMethodEvent *event)
