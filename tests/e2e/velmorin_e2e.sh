@@ -261,11 +261,14 @@ context_menu_choose() {
     wait_until "$WAIT_UI" no_window_shown "$MENU" || fail "the context menu stayed open"
 }
 
-# Sets MENU to the program's popup menu on the screen, if there is one.
+# Sets MENU to the program's popup menu on the screen, if there is one: a window that no
+# window manager handles, taller than a tooltip (one row of text), which is one too.
 popup_menu_shown() {
-    local window
+    local window info
     for window in $(xdotool search --onlyvisible --pid "$APP_PID" --name '' 2>/dev/null); do
-        if xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+        info=$(xwininfo -id "$window" 2>/dev/null) || continue
+        if grep -q 'Override Redirect State: yes' <<<"$info" &&
+            [ "$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")" -gt 60 ]; then
             MENU=$window
             return 0
         fi
