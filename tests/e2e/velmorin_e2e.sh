@@ -522,19 +522,19 @@ ok "lines 8 and 9 still empty; line 7, left, reads '$(one_line "${MIDDLE_PASTE^^
 # The focus is in line 8. Leaving a long line is a long rule; the keys typed meanwhile wait,
 # and must land where the rules send the focus: Tab into line 9, Tab out of it (sent back),
 # then z z into line 9.
-step "Typing ahead after a long rule: Tab Tab z z out of a 400,000-unit line 8"
-LONG_LINE=$(printf 'a %.0s' $(seq 200000))
+step "Typing ahead after a long rule: Tab Tab z z out of a 1,000,000-unit line 8"
+LONG_LINE=$(printf "a %.0s" $(seq 500000))
 offer_text clipboard "$LONG_LINE" || fail "the clipboard did not take the long line"
 xdotool key --clearmodifiers ctrl+v
 sleep 1
-xdotool key --clearmodifiers --delay 80 Tab Tab z z
+xdotool key --clearmodifiers --delay 30 Tab Tab z z
 stop_pid "$CLIP_PID"
 CLIP_PID=""
-expect_counter 8 200000
+expect_counter 8 500000
 expect_line 9 zz
 expect_line 10 ""
 checks_hold || fail "keys typed during the long rule went astray"
-ok "counter 8 shows 200000; line 9 holds zz, line 10 is empty"
+ok "counter 8 shows 500000; line 9 holds zz, line 10 is empty"
 
 step "Closing the about box: the keyboard comes back to line 9"
 read_geometry "$MAIN" || fail "the main window is gone"
