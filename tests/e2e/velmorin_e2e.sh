@@ -280,6 +280,17 @@ no_window_shown() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
 }
 
+# Clicks the command label at X Y W H of the main window and sets BOX to the message box
+# titled TITLE that it opens.
+open_box() {
+    local title=$1
+    shift
+    read_geometry "$MAIN" || fail "the main window is gone"
+    click_centre "$WX" "$WY" "$@"
+    BOX=$(find_window "$title" "$WAIT_UI")
+    [ -n "$BOX" ] || fail "no box '$title' appeared"
+}
+
 # Each click where the pointer is not yet: a move to where it stands is never seen done.
 copy_through_context_menu() {
     local ox=$1 oy=$2 x=$3 y=$4 w=$5 h=$6
@@ -537,12 +548,8 @@ checks_hold || fail "keys typed during the long rule went astray"
 ok "counter 8 shows 500000; line 9 holds zz, line 10 is empty"
 
 step "Closing the about box: the keyboard comes back to line 9"
-read_geometry "$MAIN" || fail "the main window is gone"
-click_centre "$WX" "$WY" "${ABOUT_LABEL[@]}"
-ABOUT=$(find_window "Hakkımda" "$WAIT_UI")
-[ -n "$ABOUT" ] || fail "no about box appeared"
-[ "$SESSION" = x11-bare ] || timeout "$WAIT_UI" xdotool windowactivate --sync "$ABOUT" >/dev/null 2>&1
-wait_until "$WAIT_UI" active_window_is "$ABOUT" || fail "the about box did not take the focus"
+open_box "Hakkımda" "${ABOUT_LABEL[@]}"
+wait_until "$WAIT_UI" active_window_is "$BOX" || fail "the about box did not take the focus"
 xdotool key --clearmodifiers Return
 wait_until "$WAIT_UI" no_visible_window "Hakkımda" || fail "the about box is still shown"
 wait_until "$WAIT_UI" active_window_is "$MAIN" || fail "the main window did not take the keyboard back"
@@ -553,10 +560,8 @@ checks_hold || fail "keys typed after the about box did not reach line 9"
 ok "line 9, typed into and left, reads ZZK"
 
 step "Clicking KAPAT in the main window"
-read_geometry "$MAIN" || fail "the main window is gone"
-click_centre "$WX" "$WY" "${CLOSE_LABEL[@]}"
-CONFIRM=$(find_window "$CONFIRM_TITLE" "$WAIT_UI")
-[ -n "$CONFIRM" ] || fail "no confirmation box '$CONFIRM_TITLE' appeared"
+open_box "$CONFIRM_TITLE" "${CLOSE_LABEL[@]}"
+CONFIRM=$BOX
 probe dialog "$WAIT_UI" "$CONFIRM_TITLE" "$CONFIRM_PROMPT" Evet Hayır ||
     fail "the confirmation box is not as expected"
 ok "'$CONFIRM_TITLE' asks '$CONFIRM_PROMPT', buttons Evet (default) and Hayır"
