@@ -19,7 +19,8 @@
 //   comes first, so that no key, paste or drop reaches a box the rules did not let the focus
 //   rest in (see eventFilter()).
 // - Counters: CounterLabel; this window draws their captions, which a wide count takes past
-//   the counter's box. Text boxes: FlatLineEdit, which keeps each to one line.
+//   the counter's box. Text boxes: FlatLineEdit (the flat frame, left to right) on
+//   OneLineEdit (one line; text from the mouse only while it holds the focus).
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,

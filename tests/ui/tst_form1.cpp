@@ -431,7 +431,7 @@ void TestForm1::typeAheadFollowsFocusRequest()
     for (int key : keys) {
         const auto modifier = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
-            typeText(QApplication::focusWidget(), QString(QChar(key).toLower()));
+            typeText(QApplication::focusWidget(), QString(QChar(char16_t(key))).toLower());
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifier);
     }

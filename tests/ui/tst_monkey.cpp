@@ -159,11 +159,11 @@ private:
             if (!focused)
                 break;
             if (key == Qt::Key_A || key == Qt::Key_Z)
-                typeText(focused, QString(QChar(key).toLower()));
+                typeText(focused, QString(QChar(char16_t(key))).toLower());
             else
                 QTest::keyClick(focused, key,
                                 key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-            names << QKeySequence(key).toString();
+            names << QKeySequence(QKeyCombination(key)).toString();
         }
         return "burst " + names.join(' ');
     }
