@@ -88,6 +88,7 @@ Form1::~Form1()
 {
     // The boxes lose their focus as the window is taken apart, after this window's own part
     // of it is gone: nothing of that may reach the rules.
+    qApp->removeEventFilter(this);
     if (QWindow *handle = windowHandle())
         handle->disconnect(this);
 }
