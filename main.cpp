@@ -3,6 +3,7 @@
 #include "TurkishTranslation.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,7 +64,11 @@ int main(int argc, char *argv[])
     programPath = argv[0];
     preferX11UnderWayland();
     defaultHandler = qInstallMessageHandler(reportMissingDisplay);
-    QApplication application(argc, argv);
+    // The program takes no command line: the toolkit is handed the program's name alone, so
+    // that none of its own options (-platform, -qwindowtitle, -qwindowgeometry, -style,
+    // -reverse ...) changes the window. Its environment variables still work.
+    int toolkitArgc = std::min(argc, 1);
+    QApplication application(toolkitArgc, argv);
     displayOpened = true;
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(u"org.velmorin.Velmorin"_s);

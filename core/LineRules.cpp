@@ -7,16 +7,16 @@
 
 namespace Velmorin {
 
-void LineRules::moveFocus(int left, int entered)
+void LineRules::focusMoved(int from, int to)
 {
-    if (left == entered)
+    if (from == to)
         return;
-    if (left == PoemSheet::TitleElement)
+    if (from == PoemSheet::TitleElement)
         leaveTitle();
     else
-        leaveLine(left);
-    if (entered != PoemSheet::TitleElement)
-        enterLine(entered);
+        leaveLine(from);
+    if (to != PoemSheet::TitleElement)
+        enterLine(to);
 }
 
 void LineRules::enterLine(int i)

@@ -13,12 +13,15 @@ public:
     explicit LineRules(PoemSheet &sheet) : m_sheet(sheet) {}
     virtual ~LineRules() = default;
 
-    // The focus went from element `left` to element `entered` (PoemSheet::TitleElement or a
-    // line number): the leave rule of the element left runs first, then the enter rule of
-    // the element entered if it is a line. Focus that stays on its element runs nothing.
-    void moveFocus(int left, int entered);
+    // The focus moved from element `from` to element `to` (PoemSheet::TitleElement or a line
+    // number): the leave rule of `from` runs first, then the enter rule of `to` if it is a
+    // line. Focus that stays on its element runs nothing.
+    void focusMoved(int from, int to);
+    // Empties the title and every line, zeroes the counters and asks for the title's focus.
+    virtual void resetSheet();
 
-    // The single rules are virtual only so that a test can log the order they run in.
+protected:
+    // The single rules, run only by focusMoved(); virtual so that a test can log their order.
 
     // Line i gained the focus: sends the focus back to the first empty earlier line, if any,
     // and shows the quill of the line that is to be written.
@@ -27,8 +30,6 @@ public:
     virtual void leaveLine(int i);
     // The title lost the focus: turns it to capitals.
     virtual void leaveTitle();
-    // Empties the title and every line, zeroes the counters and asks for the title's focus.
-    virtual void resetSheet();
 
 private:
     PoemSheet &m_sheet;

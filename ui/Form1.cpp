@@ -11,12 +11,13 @@
 #include "SheetPictures.h"
 #include "Syllables.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -74,10 +75,22 @@ Form1::Form1(QWidget *parent)
     // first laid out in it.
     setFont(SheetFonts::serif(8.25));
 
+    // Every input event of the program comes here before it is delivered (deliverInput()).
+    qApp->installEventFilter(this);
+
     QWidget::setTabOrder(m_title, m_lines[1]);
     for (int n = 1; n < LineCount; ++n)
         QWidget::setTabOrder(m_lines[n], m_lines[n + 1]);
     m_title->setFocus();
+}
+
+Form1::~Form1()
+{
+    // The boxes lose their focus as the window is taken apart, after this window's own part
+    // of it is gone: nothing of that may reach the rules.
+    qApp->removeEventFilter(this);
+    if (QWindow *handle = windowHandle())
+        handle->disconnect(this);
 }
 
 qint64 Form1::SesliSay(QStringView text)
@@ -93,7 +106,6 @@ void Form1::createTitle()
     m_title->setFont(SheetFonts::sans(8.25, QFont::Normal));
     m_title->setToolTip(u"Şiirin Başlığı"_s);
     m_title->setAccessibleName(u"Şiirin başlığı"_s);
-    m_title->installEventFilter(this);
 
     QLabel *titleLabel = createPlainLabel(u"BAŞLIK"_s, SheetLayout::TitleLabel,
                                           SheetFonts::sans(8.25, QFont::Bold), this);
@@ -112,7 +124,6 @@ void Form1::createVerseRows()
         line->setFont(lineFont);
         line->setToolTip(u"%1. Mısra"_s.arg(n));
         line->setAccessibleName(u"%1. mısra"_s.arg(n));
-        line->installEventFilter(this);
         m_lines[n] = line;
 
         m_counters[n] = new CounterLabel(n, line, SheetLayout::counterRect(n), counterFont, this);
@@ -237,41 +248,138 @@ void Form1::setScratch(int k, const QString &text)
 
 void Form1::requestLineFocus(int n)
 {
-    QTimer::singleShot(0, m_lines.at(n), [this, n] { moveFocusTo(n); });
+    requestFocus(n);
 }
 
 void Form1::requestTitleFocus()
 {
-    QTimer::singleShot(0, m_title, [this] { moveFocusTo(TitleElement); });
+    requestFocus(TitleElement);
+}
+
+void Form1::requestFocus(int element)
+{
+    // Carried out from the event loop once the running rule has returned, or before the next
+    // input event if that comes first (see eventFilter()); a later request replaces it.
+    if (!m_focusRequest)
+        QTimer::singleShot(0, this, &Form1::carryOutFocusRequest);
+    m_focusRequest = element;
+}
+
+void Form1::carryOutFocusRequest()
+{
+    while (m_focusRequest)
+        moveFocusTo(*std::exchange(m_focusRequest, std::nullopt));
 }
 
 void Form1::moveFocusTo(int element)
 {
-    QWidget *target = element == TitleElement ? m_title : m_lines.at(element);
-    target->setFocus(Qt::OtherFocusReason);
-    // An inactive window (a message box has just closed) moves its focus without telling
-    // the element; the rules run now all the same. In an active window this is a no-op.
+    box(element)->setFocus(Qt::OtherFocusReason);
+    // An inactive window moves its focus without telling the element; the rules run now all
+    // the same. When the move was seen already this is a no-op.
     elementFocused(element);
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    // Only gains of focus matter. Focus that leaves for another window (a message box, the
-    // preview, another program, a context menu) comes back to the same element, and runs
-    // no rule; a move between elements runs the leave rule of the old one, then the enter
-    // rule of the new one, also when it happened while the window was inactive.
-    if (event->type() == QEvent::FocusIn) {
-        // Element numbers follow the array: 0 holds no line, so the title takes its place.
-        const auto found = std::find(m_lines.begin() + 1, m_lines.end(), watched);
-        elementFocused(found == m_lines.end() ? TitleElement : int(found - m_lines.begin()));
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Only gains of focus matter. Focus that leaves for another window (a message box,
+        // the preview, another program, a context menu) comes back to the same element, and
+        // runs no rule; a move between elements runs the leave rule of the old one, then the
+        // enter rule of the new one.
+        if (const int element = elementOf(watched); element >= 0)
+            elementFocused(element);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return deliverInput(watched, event);
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Every input event of the program passes here first. Input goes only where the rules let
+// the focus rest: a focus request still waiting is carried out before the event is
+// delivered, whatever queued it first (a long rule lets keys pile up); a key or input method
+// text addressed to a box that no longer holds the focus goes to the box that does; a drop
+// onto a box gives it the focus first, as a click does, and the box takes the drop only if
+// the rules leave the focus there (FlatLineEdit pastes only into itself while focused).
+bool Form1::deliverInput(QObject *watched, QEvent *event)
+{
+    const int element = elementOf(watched);
+    if (element >= 0 && watched == focusWidget())
+        elementFocused(element); // a move the window made without telling; no-op when known
+    carryOutFocusRequest();
+    if (element < 0 || watched == focusWidget())
+        return false;
+    switch (event->type()) {
+    case QEvent::Drop:
+        moveFocusTo(element);
+        carryOutFocusRequest();
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        QCoreApplication::sendEvent(focusWidget(), event);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Form1::focusObjectChanged(QObject *object)
+{
+    // The one trace a focus move leaves in a window the toolkit does not count as active
+    // (an X server without a window manager never makes it active): no focus events then.
+    if (const int element = elementOf(object); element >= 0 && !isActiveWindow())
+        elementFocused(element);
 }
 
 void Form1::elementFocused(int element)
 {
     const int left = std::exchange(m_focusedElement, element);
-    runRules([left, element](LineRules &rules) { rules.moveFocus(left, element); });
+    runRules([left, element](LineRules &rules) { rules.focusMoved(left, element); });
+}
+
+int Form1::elementOf(const QObject *object) const
+{
+    if (object == m_title)
+        return TitleElement;
+    // Element numbers follow the array: 0 holds no line, so the title takes its place.
+    const auto found = std::find(m_lines.begin() + 1, m_lines.end(), object);
+    return found == m_lines.end() ? -1 : int(found - m_lines.begin());
+}
+
+FlatLineEdit *Form1::box(int element) const
+{
+    return element == TitleElement ? m_title : m_lines.at(element);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    connect(windowHandle(), &QWindow::focusObjectChanged, this, &Form1::focusObjectChanged,
+            Qt::UniqueConnection);
+    activateAgain();
+}
+
+void Form1::activateAgain()
+{
+    // Ask for the keyboard: on show, where no window manager gives it, and after a message
+    // box or the preview closes, where a window manager may give it to no window or another.
+    // The focus stays in the box where the rules put it.
+    activateWindow();
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -303,6 +411,7 @@ void Form1::compose()
     if (title().isEmpty()) {
         showMessage(this, u"Lütfen başlık kısmını doldurunuz..."_s, u"Uyarı"_s, QMessageBox::Ok,
                     QMessageBox::Ok);
+        activateAgain();
         requestTitleFocus();
         return;
     }
@@ -312,6 +421,7 @@ void Form1::compose()
     Form2 preview;
     preview.setPoemText(composePoem(title(), lines, preview.poemText()));
     preview.showModally();
+    activateAgain();
 }
 
 void Form1::confirmExit()
@@ -319,8 +429,10 @@ void Form1::confirmExit()
     const QMessageBox::StandardButton answer =
         showMessage(this, u"Çıkmak istediğinize emin misiniz?"_s, u"Çıkış Onayı"_s,
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
+    if (answer != QMessageBox::Yes) {
+        activateAgain();
         return;
+    }
     close();
     QCoreApplication::quit();
 }
@@ -328,6 +440,7 @@ void Form1::confirmExit()
 void Form1::showAbout()
 {
     showMessage(this, u"   .:: Drevanto ::."_s, u"Hakkımda"_s, QMessageBox::Ok, QMessageBox::Ok);
+    activateAgain();
 }
 
 } // namespace Velmorin

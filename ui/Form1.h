@@ -11,11 +11,16 @@
 // - Every rule run goes through runRules(), which then writes the rule's line texts into the
 //   boxes, once and only where they changed: a box lays out its whole text on every write,
 //   which a long line makes costly.
-// - Focus: every gain of focus inside the window is seen by eventFilter(), which hands the
-//   element left and the element entered to LineRules::moveFocus(). A focus request made by
-//   a rule is carried out from the event loop, after the rule has returned.
+// - Focus: every move of the focus between the sheet's boxes reaches elementFocused(), which
+//   hands the element left and the element entered to LineRules::focusMoved(): a gain of
+//   focus seen by eventFilter(), or, while the window is not active (no focus events then),
+//   the window's change of focus object. A focus request made by a rule is carried out
+//   after the rule has returned: from the event loop, or before the next input event if one
+//   comes first, so that no key, paste or drop reaches a box the rules did not let the focus
+//   rest in (see eventFilter()).
 // - Counters: CounterLabel; this window draws their captions, which a wide count takes past
-//   the counter's box. Text boxes: FlatLineEdit, which keeps each to one line.
+//   the counter's box. Text boxes: FlatLineEdit (the flat frame, left to right) on
+//   OneLineEdit (one line; text from the mouse only while it holds the focus).
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
@@ -45,11 +50,13 @@ class Form1 : public QWidget, private PoemSheet {
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
 
     static qint64 SesliSay(QStringView text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
@@ -75,8 +82,15 @@ private:
     // The only way to run a rule on this window: runs it, then writes its line texts.
     void runRules(const std::function<void(LineRules &)> &rule);
     void applyLineWrites();
+    void requestFocus(int element);
+    void carryOutFocusRequest();
     void moveFocusTo(int element);
     void elementFocused(int element);
+    void focusObjectChanged(QObject *object);
+    bool deliverInput(QObject *watched, QEvent *event);
+    int elementOf(const QObject *object) const;
+    FlatLineEdit *box(int element) const;
+    void activateAgain();
     void compose();
     void confirmExit();
     void showAbout();
@@ -90,6 +104,7 @@ private:
     std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes
     std::array<CommandLabel *, 4> m_commandLabels{};
     int m_focusedElement = TitleElement;
+    std::optional<int> m_focusRequest; // the element a rule asked for, not yet focused
 };
 
 } // namespace Velmorin

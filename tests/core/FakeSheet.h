@@ -14,6 +14,13 @@ class LoggedRules : public Velmorin::LineRules {
 public:
     LoggedRules(Velmorin::PoemSheet &sheet, QStringList &log) : LineRules(sheet), m_log(log) {}
 
+    void resetSheet() override
+    {
+        m_log << QStringLiteral("reset");
+        LineRules::resetSheet();
+    }
+
+protected:
     void enterLine(int i) override
     {
         m_log << QStringLiteral("enter%1").arg(i);
@@ -28,11 +35,6 @@ public:
     {
         m_log << QStringLiteral("leaveTitle");
         LineRules::leaveTitle();
-    }
-    void resetSheet() override
-    {
-        m_log << QStringLiteral("reset");
-        LineRules::resetSheet();
     }
 
 private:
@@ -79,7 +81,7 @@ public:
     void moveFocus(int target)
     {
         const int left = std::exchange(focus, target);
-        rules.moveFocus(left, target);
+        rules.focusMoved(left, target);
         runPendingRequest();
     }
 

@@ -4,13 +4,18 @@
 # user drives it: the title and six lines typed (pasted, for the Turkish letters), Tab from
 # box to box, the command labels clicked where they stand on the screen.
 #
-# Checks: the window's place and size; the syllable counters and the capitals of each line
-# left, read through the accessibility tree; the preview's text, copied from it and compared
-# byte for byte; the preview closing; the line left open keeping its text over the preview;
-# the exit confirmation box and the program ending with status 0.
+# Checks: the window's place and size, whatever toolkit options the command line holds; the
+# syllable counters and the capitals of each line left, read through the accessibility tree;
+# the preview's text, copied from it and compared byte for byte; the preview closing; the
+# line left open keeping its text over the preview; mouse pastes onto a line past an empty
+# one going nowhere; keys typed ahead during a long rule landing where the rules
+# send the focus; the about box giving the keyboard back; the exit confirmation box and the
+# program ending with status 0.
 #
 # Usage: velmorin_e2e.sh PATH-TO-VELMORIN [SESSION]
 #   SESSION  x11 (default): Xvfb with openbox;
+#            x11-bare: Xvfb with no window manager (a kiosk, startx velmorin): the program
+#            takes the keyboard itself, and the toolkit never counts its window active;
 #            xwayland: a Wayland session where X is reachable too, as GNOME and KDE give
 #            (Weston with its Xwayland, WAYLAND_DISPLAY and DISPLAY both set, no platform
 #            chosen): the program must choose X there, and everything else holds as on X.
@@ -19,7 +24,7 @@
 
 set -uo pipefail
 
-PROGRAM=${1:?usage: velmorin_e2e.sh PATH-TO-VELMORIN [x11|xwayland]}
+PROGRAM=${1:?usage: velmorin_e2e.sh PATH-TO-VELMORIN [x11|x11-bare|xwayland]}
 SESSION=${2:-x11}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/../support/display.sh"
@@ -42,16 +47,18 @@ TITLE_BOX=(342 31 185 25)
 LINE_BOX=(
     ""
     "43 74 345 25" "43 106 345 25" "43 138 345 25" "43 170 345 25"
-    "43 218 345 25" "43 250 345 25" "43 282 345 25"
+    "43 218 345 25" "43 250 345 25" "43 282 345 25" "43 314 345 25"
+    "43 362 345 25" "43 396 345 25"
 )
 COUNTER=(
     ""
     "14 79 25 25" "14 111 25 25" "14 143 25 25" "14 175 25 25"
-    "14 223 25 25" "14 255 25 25"
+    "14 223 25 25" "14 255 25 25" "15 287 25 25" "14 319 25 25" "14 367 25 25"
 )
 CLOSE_LABEL=(405 645 61 25)
 COMPOSE_LABEL=(312 675 70 25)
 RESET_LABEL=(497 675 61 25)
+ABOUT_LABEL=(399 675 76 25)
 # In the preview window.
 PREVIEW_TEXT=(12 18 403 574)
 PREVIEW_CLOSE_LABEL=(185 603 61 25)
@@ -158,8 +165,13 @@ checks_hold() {
 # ---------------------------------------------------------------------------------------
 # X helpers
 
+# The window manager's active window; with none, the window that holds the X input focus.
 active_window_is() {
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+    if [ "$SESSION" = x11-bare ]; then
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+    else
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+    fi
 }
 
 # Reads a window's place on the screen into WX WY WW WH. From the server's own absolute
@@ -249,11 +261,14 @@ context_menu_choose() {
     wait_until "$WAIT_UI" no_window_shown "$MENU" || fail "the context menu stayed open"
 }
 
-# Sets MENU to the program's popup menu on the screen, if there is one.
+# Sets MENU to the program's popup menu on the screen, if there is one: a window that no
+# window manager handles, taller than a tooltip (one row of text), which is one too.
 popup_menu_shown() {
-    local window
+    local window info
     for window in $(xdotool search --onlyvisible --pid "$APP_PID" --name '' 2>/dev/null); do
-        if xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+        info=$(xwininfo -id "$window" 2>/dev/null) || continue
+        if grep -q 'Override Redirect State: yes' <<<"$info" &&
+            [ "$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")" -gt 60 ]; then
             MENU=$window
             return 0
         fi
@@ -263,6 +278,17 @@ popup_menu_shown() {
 
 no_window_shown() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
+}
+
+# Clicks the command label at X Y W H of the main window and sets BOX to the message box
+# titled TITLE that it opens.
+open_box() {
+    local title=$1
+    shift
+    read_geometry "$MAIN" || fail "the main window is gone"
+    click_centre "$WX" "$WY" "$@"
+    BOX=$(find_window "$title" "$WAIT_UI")
+    [ -n "$BOX" ] || fail "no box '$title' appeared"
 }
 
 # Each click where the pointer is not yet: a move to where it stands is never seen done.
@@ -278,8 +304,9 @@ step "Checking the tools"
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
 case $SESSION in
 x11) servers=(Xvfb openbox) ;;
+x11-bare) servers=(Xvfb) ;;
 xwayland) servers=(Xvfb weston Xwayland) ;;
-*) fail "unknown session '$SESSION' (x11 or xwayland)" ;;
+*) fail "unknown session '$SESSION' (x11, x11-bare or xwayland)" ;;
 esac
 missing=()
 for tool in "${servers[@]}" xdotool xclip xprop xwininfo dbus-daemon dbus-send timeout; do
@@ -309,6 +336,10 @@ if [ "$SESSION" = xwayland ]; then
     step "Starting a private Wayland session with Xwayland"
     display_start xwayland "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
     ok "Weston on $WAYLAND_DISPLAY, Xwayland on display $DISPLAY, 1280x800"
+elif [ "$SESSION" = x11-bare ]; then
+    step "Starting a private X server without a window manager"
+    display_start x11 "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
+    ok "Xvfb on display $DISPLAY, 1280x800; no window manager"
 else
     step "Starting a private X server with a window manager"
     display_start x11-wm "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
@@ -320,8 +351,9 @@ step "Starting a private D-Bus session with the accessibility bus"
 session_bus_start "$WORK" || fail "$DISPLAY_ERROR"
 ok "session bus $DBUS_SESSION_BUS_ADDRESS"
 
-step "Starting Velmorin"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >"$WORK/velmorin.log" 2>&1 &
+step "Starting Velmorin, with toolkit options on its command line that it must not heed"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" -platform offscreen -qwindowtitle Baska \
+    -qwindowgeometry 300x300+40+40 -reverse >"$WORK/velmorin.log" 2>&1 &
 APP_PID=$!
 MAIN=""
 # Stops waiting as soon as the window is there, or the program has ended.
@@ -345,8 +377,12 @@ TREE_BOX=$(probe ready "$WAIT_START") || fail "Velmorin does not appear in the a
     fail "the accessibility tree puts the window at '$TREE_BOX', X at '$WX $WY $WW $WH'"
 ok "the accessibility tree shows the window"
 
-step "Activating the window"
-timeout "$WAIT_UI" xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+if [ "$SESSION" = x11-bare ]; then
+    step "Waiting for the window to take the keyboard itself"
+else
+    step "Activating the window"
+    timeout "$WAIT_UI" xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+fi
 wait_until "$WAIT_UI" active_window_is "$MAIN" || fail "the window could not be activated"
 ok "active"
 
@@ -403,7 +439,7 @@ PX=$WX PY=$WY
 # Centred on the 1280x800 screen: (1280-430)/2 = 425, (800-633)/2 = 83.5. A Wayland
 # compositor places the windows it likes; Weston puts a window that belongs to another at a
 # place of its own.
-if [ "$SESSION" = x11 ] && { [ "$PX" -ne 425 ] || { [ "$PY" -ne 83 ] && [ "$PY" -ne 84 ]; }; }; then
+if [ "$SESSION" != xwayland ] && { [ "$PX" -ne 425 ] || { [ "$PY" -ne 83 ] && [ "$PY" -ne 84 ]; }; }; then
     fail "the preview stands at ($PX,$PY), not centred on the screen (425,83)"
 fi
 ok "preview $PREVIEW at ($PX,$PY), 430x633"
@@ -411,7 +447,7 @@ screenshot preview >/dev/null
 
 step "Copying the poem from the preview"
 click_centre "$PX" "$PY" "${PREVIEW_TEXT[@]}"
-if [ "$SESSION" = x11 ]; then
+if [ "$SESSION" != xwayland ]; then
     wait_until "$WAIT_UI" active_window_is "$PREVIEW" || fail "the preview did not take the focus"
     xdotool key --clearmodifiers ctrl+a
     xdotool key --clearmodifiers ctrl+c
@@ -429,7 +465,7 @@ visible_text "$WORK/expected-poem.txt" | sed 's/^/      /'
 # The X primary selection is checked in the X11 session: under Weston the preview, a
 # utility window, never takes the keyboard, so nothing selects all of it with Ctrl+A, and
 # the menu's Select All, as in any Qt program, leaves the X selection alone.
-if [ "$SESSION" = x11 ]; then
+if [ "$SESSION" != xwayland ]; then
     step "Reading the selected poem from the X selection"
     wait_until "$WAIT_UI" selection_holds primary "$WORK/expected-poem.txt" ||
         fail "the X selection does not hold the selected poem byte for byte"
@@ -474,11 +510,58 @@ stop_pid "$CLIP_PID"
 CLIP_PID=""
 ok "line 7 holds '$(one_line "$MIDDLE_PASTE")'"
 
+# Line 8 is empty: the mouse's ways into line 9 give it the focus, which its rule sends back
+# to line 8, and take the text nowhere.
+step "Pasting onto line 9 with the middle button and the context menu, past empty line 8"
+offer_text primary "yanlış" || fail "the X selection did not take the text"
+read -ra place <<<"${LINE_BOX[9]}"
+xdotool mousemove --sync $((WX + place[0] + 20)) $((WY + place[1] + place[3] / 2)) click 2
+xdotool mousemove --sync $((WX + place[0] + 40)) $((WY + place[1] + place[3] / 2)) click 3
+if wait_until 2 popup_menu_shown; then
+    xdotool key Escape
+    fail "a context menu opened on line 9, whose rule sent the focus back to line 8"
+fi
+stop_pid "$CLIP_PID"
+CLIP_PID=""
+expect_line 7 "$(one_line "${MIDDLE_PASTE^^}")"
+expect_counter 7 2
+expect_line 8 ""
+expect_line 9 ""
+checks_hold || fail "a mouse paste onto line 9 went into a line"
+ok "lines 8 and 9 still empty; line 7, left, reads '$(one_line "${MIDDLE_PASTE^^}")'"
+
+# The focus is in line 8. Leaving a long line is a long rule; the keys typed meanwhile wait,
+# and must land where the rules send the focus: Tab into line 9, Tab out of it (sent back),
+# then z z into line 9.
+step "Typing ahead after a long rule: Tab Tab z z out of a 1,000,000-unit line 8"
+LONG_LINE=$(printf "a %.0s" $(seq 500000))
+offer_text clipboard "$LONG_LINE" || fail "the clipboard did not take the long line"
+xdotool key --clearmodifiers ctrl+v
+sleep 1
+xdotool key --clearmodifiers --delay 30 Tab Tab z z
+stop_pid "$CLIP_PID"
+CLIP_PID=""
+expect_counter 8 500000
+expect_line 9 zz
+expect_line 10 ""
+checks_hold || fail "keys typed during the long rule went astray"
+ok "counter 8 shows 500000; line 9 holds zz, line 10 is empty"
+
+step "Closing the about box: the keyboard comes back to line 9"
+open_box "Hakkımda" "${ABOUT_LABEL[@]}"
+wait_until "$WAIT_UI" active_window_is "$BOX" || fail "the about box did not take the focus"
+xdotool key --clearmodifiers Return
+wait_until "$WAIT_UI" no_visible_window "Hakkımda" || fail "the about box is still shown"
+wait_until "$WAIT_UI" active_window_is "$MAIN" || fail "the main window did not take the keyboard back"
+xdotool key --clearmodifiers --delay 80 k Tab
+expect_line 9 ZZK
+expect_counter 9 0
+checks_hold || fail "keys typed after the about box did not reach line 9"
+ok "line 9, typed into and left, reads ZZK"
+
 step "Clicking KAPAT in the main window"
-read_geometry "$MAIN" || fail "the main window is gone"
-click_centre "$WX" "$WY" "${CLOSE_LABEL[@]}"
-CONFIRM=$(find_window "$CONFIRM_TITLE" "$WAIT_UI")
-[ -n "$CONFIRM" ] || fail "no confirmation box '$CONFIRM_TITLE' appeared"
+open_box "$CONFIRM_TITLE" "${CLOSE_LABEL[@]}"
+CONFIRM=$BOX
 probe dialog "$WAIT_UI" "$CONFIRM_TITLE" "$CONFIRM_PROMPT" Evet Hayır ||
     fail "the confirmation box is not as expected"
 ok "'$CONFIRM_TITLE' asks '$CONFIRM_PROMPT', buttons Evet (default) and Hayır"

@@ -5,8 +5,12 @@
 #include "Form2.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +70,52 @@ inline void typeAndLeave(QLineEdit *box, const QString &text)
 {
     typeText(box, text);
     QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// The mouse's ways to bring text into a box that a user has: the middle button's paste of
+// the X selection, the context menu's paste, and a drop from another program.
+enum class MouseWay { MiddleClick, MenuPaste, ForeignDrop };
+
+// Brings TEXT into BOX by WAY, at the point AT of the box, as a user does, whether or not
+// the box holds the focus. Returns whether a context menu offered its paste.
+inline bool bringByMouse(QLineEdit *box, MouseWay way, const QString &text, QPoint at)
+{
+    switch (way) {
+    case MouseWay::MiddleClick:
+        QApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, at);
+        return false;
+    case MouseWay::MenuPaste: {
+        QApplication::clipboard()->setText(text);
+        // The press, then the menu's event, as X delivers them (on the press).
+        QTest::mousePress(box, Qt::RightButton, {}, at);
+        QContextMenuEvent opening(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &opening);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    action->trigger();
+            }
+            menu->close();
+            // The offscreen platform makes a popup the active window, and leaves none active
+            // when it closes; on a desktop a menu never takes the window's place.
+            box->window()->activateWindow();
+        }
+        QTest::mouseRelease(box, Qt::RightButton, {}, at);
+        return menu != nullptr;
+    }
+    case MouseWay::ForeignDrop: {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+        return false;
+    }
+    }
+    return false;
 }
 
 // The quill lines that are shown, in order.

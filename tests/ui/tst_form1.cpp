@@ -34,6 +34,12 @@ private slots:
     void hugePasteIsKeptAndCounted();
     void invariantAfterDeactivation();
     void invariantAfterModalBox();
+    void mouseInputGoesOnlyWhereFocusRests_data();
+    void mouseInputGoesOnlyWhereFocusRests();
+    void typeAheadFollowsFocusRequest_data();
+    void typeAheadFollowsFocusRequest();
+    void rulesRunInInactiveWindow_data();
+    void rulesRunInInactiveWindow();
     void shownQuillPointsAtItsLine_data();
     void shownQuillPointsAtItsLine();
 };
@@ -356,6 +362,117 @@ void TestForm1::shownQuillPointsAtItsLine()
     const auto format = QImage::Format_ARGB32_Premultiplied;
     QCOMPARE(quill(form, line)->pixmap().toImage().convertToFormat(format),
              QImage(u":/"_s + file).convertToFormat(format));
+}
+
+void TestForm1::mouseInputGoesOnlyWhereFocusRests_data()
+{
+    QTest::addColumn<MouseWay>("way");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("line3"); // line 3, where the focus rests
+    QTest::addColumn<QString>("line7");
+
+    // The middle button pastes only where there is an X selection: in the end-to-end runs.
+    const std::pair<const char *, MouseWay> ways[] = {
+        {"menu paste", MouseWay::MenuPaste},
+        {"drop from another program", MouseWay::ForeignDrop},
+    };
+    for (const auto &[name, way] : ways) {
+        QTest::addRow("%s onto line 7, past empty line 3", name) << way << 7 << u""_s << u""_s;
+        QTest::addRow("%s onto line 3, which has the focus", name) << way << 3 << u"gül"_s << u""_s;
+    }
+}
+
+// Lines 1 and 2 hold text and line 3 has the focus: text brought by the mouse onto line 7
+// goes nowhere (the focus is sent back to line 3, as a click sends it); onto line 3 it lands.
+void TestForm1::mouseInputGoesOnlyWhereFocusRests()
+{
+    QFETCH(MouseWay, way);
+    QFETCH(int, target);
+    QFETCH(QString, line3);
+    QFETCH(QString, line7);
+    Form1 form;
+    showAndEnter(form, 3);
+    const bool menuShown = bringByMouse(verseLine(form, target), way, u"gül"_s, QPoint(5, 5));
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
+    QCOMPARE(verseLine(form, 3)->text(), line3);
+    QCOMPARE(verseLine(form, 7)->text(), line7);
+    QCOMPARE(counter(form, 7)->text(), u"0"_s);
+    QCOMPARE(shownQuills(form), QList<int>{3});
+    QCOMPARE(menuShown, way == MouseWay::MenuPaste && target == 3);
+    QCOMPARE(counter(form, 3)->text(), u"0"_s); // line 3 was never left
+}
+
+void TestForm1::typeAheadFollowsFocusRequest_data()
+{
+    QTest::addColumn<int>("start");       // the line entered first
+    QTest::addColumn<QList<int>>("keys"); // sent with no event processed in between
+    QTest::addColumn<int>("rest");        // the element the focus rests in, 0 for the title
+    QTest::addColumn<QString>("text");    // what it holds then
+
+    QTest::newRow("Tab z z out of empty line 3")
+        << 3 << QList<int>{Qt::Key_Tab, Qt::Key_Z, Qt::Key_Z} << 3 << u"zz"_s;
+    QTest::newRow("Tab Tab z out of empty line 3")
+        << 3 << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Z} << 3 << u"z"_s;
+    QTest::newRow("Backtab Tab Tab b, empty line 2")
+        << 2 << QList<int>{Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_B} << 2 << u"b"_s;
+}
+
+// A rule's focus request is carried out before the next key is delivered, however quickly
+// the keys come: each goes to the box that holds the focus when it arrives, as a display
+// server's keys do.
+void TestForm1::typeAheadFollowsFocusRequest()
+{
+    QFETCH(int, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, rest);
+    QFETCH(QString, text);
+    Form1 form;
+    showAndEnter(form, start);
+    for (int key : keys) {
+        const auto modifier = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            typeText(QApplication::focusWidget(), QString(QChar(char16_t(key))).toLower());
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifier);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, rest));
+    QCOMPARE(verseLine(form, rest)->text(), text);
+    for (int n = rest + 1; n <= 4; ++n)
+        QCOMPARE(verseLine(form, n)->text(), QString());
+    QCOMPARE(shownQuills(form), QList<int>{rest});
+}
+
+void TestForm1::rulesRunInInactiveWindow_data()
+{
+    QTest::addColumn<bool>("byClick"); // else by Tab from the title
+    QTest::addColumn<int>("rest");
+
+    QTest::newRow("Tab from the title") << false << 1;
+    QTest::newRow("click on line 7 past empty line 3") << true << 3;
+}
+
+// The toolkit reports no focus events in a window it does not count as active (on an X
+// server without a window manager it never does): the rules run all the same.
+void TestForm1::rulesRunInInactiveWindow()
+{
+    QFETCH(bool, byClick);
+    QFETCH(int, rest);
+    Form1 form;
+    verseLine(form, 1)->setText(u"dize"_s);
+    verseLine(form, 2)->setText(u"dize"_s);
+    showAndActivate(form);
+    element<QLineEdit>(form, u"Baslik"_s)->setText(u"gül"_s);
+    QWidget other;
+    other.setGeometry(0, 0, 100, 100);
+    showAndActivate(other);
+    if (byClick)
+        clickInto(form, 7);
+    else
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(form.focusWidget(), verseLine(form, rest));
+    QTRY_COMPARE(shownQuills(form), QList<int>{rest});
+    QCOMPARE(element<QLineEdit>(form, u"Baslik"_s)->text(), u"GÜL"_s);
+    QCOMPARE(form.isActiveWindow(), false);
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A seeded monkey: random typing, pasting, tabbing and clicking on the real main window,
-// with the sheet's invariants checked after every action. A failure names the seed and the
-// action, so it can be replayed:
+// A seeded monkey: random typing, key bursts, pasting (keys, middle button, context menu),
+// drops from another program, tabbing and clicking on the real main window, with the
+// sheet's invariants checked after every action once input has settled. A failure names the seed
+// and the action, so it can be replayed:
 //   VELMORIN_MONKEY_SEED=<seed> VELMORIN_MONKEY_ACTIONS=<n> tst_monkey
 // Runs longer than five minutes need QTEST_FUNCTION_TIMEOUT (milliseconds) raised.
 #include "CommandLabel.h"
@@ -111,6 +112,10 @@ public:
                                .arg(expected);
             return "paste " + QString::number(text.size());
         }
+        if (roll < 45)
+            return keyBurst();
+        if (roll < 51)
+            return mouseInput();
         if (roll < 60) {
             QTest::keyClick(focused, Qt::Key_Tab);
             return "tab";
@@ -141,16 +146,74 @@ public:
     QString lostText; // set when a paste did not arrive whole
 
 private:
+    // Keys with no pause between them, each sent where the display server sends a key: to
+    // the box that holds the focus as it arrives, before any waiting focus request has run.
+    QString keyBurst()
+    {
+        static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backspace, Qt::Key_A,
+                                       Qt::Key_Z};
+        QStringList names;
+        for (int count = 2 + m_random.bounded(5); count > 0; --count) {
+            const Qt::Key key = keys[m_random.bounded(5)];
+            QWidget *focused = QApplication::focusWidget();
+            if (!focused)
+                break;
+            if (key == Qt::Key_A || key == Qt::Key_Z)
+                typeText(focused, QString(QChar(char16_t(key))).toLower());
+            else
+                QTest::keyClick(focused, key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            names << QKeySequence(QKeyCombination(key)).toString();
+        }
+        return "burst " + names.join(' ');
+    }
+
+    // The mouse's ways in, onto any box, whether it holds the focus or not.
+    QString mouseInput()
+    {
+        static const char *names[] = {"middle click", "menu paste", "foreign drop"};
+        const int way = m_random.bounded(3);
+        const int n = m_random.bounded(33);
+        QLineEdit *box = n == 0 ? element<QLineEdit>(m_form, "Baslik") : verseLine(m_form, n);
+        const QPoint at(2 + m_random.bounded(box->width() - 4), 2 + m_random.bounded(20));
+        bringByMouse(box, MouseWay(way), randomText(8), at);
+        return QStringLiteral("%1 on %2").arg(names[way], box->objectName());
+    }
+
     Form1 &m_form;
     QRandomGenerator m_random;
 };
 
-void settle(Form1 &form)
+// Lets input settle: deferred focus moves run from the event loop, and the window takes
+// the keyboard back after a message box or the preview.
+bool settle(Form1 &form)
 {
     QCoreApplication::processEvents();
-    QCoreApplication::processEvents(); // deferred focus moves run from the event loop
-    if (!form.isActiveWindow())
-        form.activateWindow(); // what a window manager does after a box closes
+    QCoreApplication::processEvents();
+    return QTest::qWaitFor([&form] { return form.isActiveWindow(); }, 2000);
+}
+
+// Every verse line that does not hold the focus shows the count of its text and is in
+// capitals, and so is the title once left.
+QString unsettledBox(Form1 &form)
+{
+    QWidget *focused = form.focusWidget();
+    const auto *title = element<QLineEdit>(form, "Baslik");
+    if (title != focused && title->text() != Velmorin::turkishUpper(title->text()))
+        return QStringLiteral("the title was left in small letters");
+    for (int n = 1; n <= 32; ++n) {
+        const QString text = verseLine(form, n)->text();
+        if (verseLine(form, n) == focused)
+            continue;
+        if (text != Velmorin::turkishUpper(text))
+            return QStringLiteral("line %1 is not in capitals").arg(n);
+        if (counter(form, n)->text() != QString::number(Velmorin::SesliSay(text)))
+            return QStringLiteral("counter %1 reads %2 for %3 units")
+                .arg(n)
+                .arg(counter(form, n)->text())
+                .arg(text.size());
+    }
+    return {};
 }
 
 // Every check of the sheet; returns what went wrong, or nothing.
@@ -179,6 +242,11 @@ QString brokenInvariant(Form1 &form, int leftLine, const QString &leftText)
                 .arg(focusedLine)
                 .arg(n);
     }
+    if (focused != element<QWidget>(form, "Baslik") && focusedLine == 0)
+        return QStringLiteral("the focus rests on %1")
+            .arg(focused ? focused->objectName() : QStringLiteral("nothing"));
+    if (const QString unsettled = unsettledBox(form); !unsettled.isEmpty())
+        return unsettled;
     if (leftLine != 0 && focusedLine != leftLine) {
         const QString shown = verseLine(form, leftLine)->text();
         if (shown != Velmorin::turkishUpper(leftText))
@@ -207,7 +275,6 @@ void TestMonkey::randomUserActions()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     Monkey monkey(form, seed);
 
-    quint32 checks = 0;
     for (quint32 action = 1; action <= actions; ++action) {
         int leftLine = 0;
         for (int n = 1; n <= 32; ++n) {
@@ -216,19 +283,23 @@ void TestMonkey::randomUserActions()
         }
         const QString before = leftLine ? verseLine(form, leftLine)->text() : QString();
         const QString what = monkey.act();
-        settle(form);
-        // A reset empties the line before it is left.
+        const bool active = settle(form);
+        // A reset empties the line before it is left; a burst may type into it first (what
+        // every line shows once left is checked all the same).
         const bool reset = what.startsWith(QStringLiteral("click Label3"));
-        const QString broken = monkey.lostText.isEmpty()
-                                   ? brokenInvariant(form, leftLine, reset ? QString() : before)
-                                   : monkey.lostText;
+        if (what.startsWith(QStringLiteral("burst")))
+            leftLine = 0;
+        QString broken = monkey.lostText.isEmpty()
+                             ? brokenInvariant(form, leftLine, reset ? QString() : before)
+                             : monkey.lostText;
+        if (!active)
+            broken = QStringLiteral("the main window did not take the keyboard back");
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
                                                   .arg(seed)
                                                   .arg(action)
                                                   .arg(what, broken)));
-        ++checks;
     }
-    std::printf("monkey: seed %u, %u actions, %u invariant checks passed\n", seed, actions, checks);
+    std::printf("monkey: seed %u, %u actions, every invariant held after each\n", seed, actions);
 }
 
 QTEST_MAIN(TestMonkey)
