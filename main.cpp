@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
     preferX11UnderWayland();
     defaultHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication application(argc, argv);
+    QApplication::setApplicationName(u"Velmorin"_s); // as screen readers name the program
     displayOpened = true;
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(u"org.velmorin.Velmorin"_s);

@@ -15,7 +15,8 @@
 //   element left and the element entered to LineRules::moveFocus(). A focus request made by
 //   a rule is carried out from the event loop, after the rule has returned.
 // - Counters: CounterLabel; this window draws their captions, which a wide count takes past
-//   the counter's box. Text boxes: FlatLineEdit, which keeps each to one line.
+//   the counter's box. What screen readers hear of the counts: LineCountDescriber, after
+//   every rule run; of the text boxes: LineBoxAccessible. Text boxes: FlatLineEdit, which keeps each to one line.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
@@ -39,6 +40,7 @@ namespace Velmorin {
 class CommandLabel;
 class CounterLabel;
 class FlatLineEdit;
+class LineCountDescriber;
 
 class Form1 : public QWidget, private PoemSheet {
     Q_OBJECT
@@ -69,6 +71,7 @@ private:
 
     void createTitle();
     void createVerseRows();
+    void createDescriber();
     void createCommandLabels();
     CommandLabel *createCommandLabel(const QString &caption, const QString &toolTip,
                                      const QRect &geometry, const QString &name);
@@ -89,6 +92,7 @@ private:
     std::array<QString, ScratchCount + 1> m_scratch;                // the hidden Text1..Text3
     std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes
     std::array<CommandLabel *, 4> m_commandLabels{};
+    LineCountDescriber *m_describer = nullptr;
     int m_focusedElement = TitleElement;
 };
 
