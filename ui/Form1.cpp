@@ -67,7 +67,7 @@ Form1::Form1(QWidget *parent)
     setGeometry(SheetLayout::WindowGeometry);
     setFixedSize(SheetLayout::WindowGeometry.size());
     setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true); // movement over the bare window resets the command labels
+    setMouseTracking(true);       // movement over the bare window resets the command labels
     LineBoxAccessible::install(); // before any box is made, so that each is seen through it
 
     createTitle();

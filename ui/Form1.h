@@ -16,7 +16,8 @@
 //   a rule is carried out from the event loop, after the rule has returned.
 // - Counters: CounterLabel; this window draws their captions, which a wide count takes past
 //   the counter's box. What screen readers hear of the counts: LineCountDescriber, after
-//   every rule run; of the text boxes: LineBoxAccessible. Text boxes: FlatLineEdit, which keeps each to one line.
+//   every rule run; of the text boxes: LineBoxAccessible. Text boxes: FlatLineEdit, which keeps
+//   each to one line.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,

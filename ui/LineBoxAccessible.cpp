@@ -223,8 +223,7 @@ QString LineBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTyp
     return answer(text, pieceHolding(text, at, boundaryType), startOffset, endOffset);
 }
 
-QString LineBoxAccessible::textBeforeOffset(int offset,
-                                            QAccessible::TextBoundaryType boundaryType,
+QString LineBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
     const QString text = box()->text();
@@ -273,8 +272,10 @@ QRect LineBoxAccessible::characterRect(int offset) const
     layout.endLayout();
     const QRectF cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     const qreal origin = cursor.center().x() - line.cursorToX(box()->cursorPosition());
-    const qreal from = line.cursorToX(offset);
-    const qreal to = line.cursorToX(layout.nextCursorPosition(offset));
+    // A mark or the second half of a surrogate pair stands where its whole character does.
+    const int first = layout.previousCursorPosition(offset + 1);
+    const qreal from = line.cursorToX(first);
+    const qreal to = line.cursorToX(layout.nextCursorPosition(first));
     const QRectF place(origin + std::min(from, to), cursor.top(), std::abs(to - from),
                        line.height());
     return QRect(box()->mapToGlobal(place.topLeft().toPoint()), place.size().toSize());
