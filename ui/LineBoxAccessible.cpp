@@ -3,6 +3,7 @@
 
 #include "LineBreaks.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -21,6 +22,41 @@ QAccessibleInterface *createForLineBox(const QString &className, QObject *object
     if (!box || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     return new LineBoxAccessible(box);
+}
+
+// The element whose focus was reported last. Compared, never followed.
+const QObject *reportedFocus = nullptr;
+QAccessible::UpdateHandler nextHandler = nullptr;
+
+// A box reports its caret and selection only once its focus is reported: a box takes the
+// focus with its text selected, and a box emptied by the reset moves its caret before the
+// focus reaches it. A screen reader would speak the selected text before it hears of the
+// focus, then again with it, or take the caret move for the focus and then drop the
+// focus report as a repeat. A box that has lost the focus, and drops its selection on the
+// way, is no longer the screen reader's concern either.
+bool heldBack(const QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        reportedFocus = event->object();
+    if (event->type() != QAccessible::TextCaretMoved &&
+        event->type() != QAccessible::TextSelectionChanged)
+        return false;
+    const QObject *box = qobject_cast<const QLineEdit *>(event->object());
+    return box && (box != reportedFocus || box != QApplication::focusWidget());
+}
+
+void reportInOrder(QAccessibleEvent *event)
+{
+    if (heldBack(event))
+        return;
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    // The toolkit's own report, reached by stepping aside for one event.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(reportInOrder);
 }
 
 struct Piece {
@@ -334,6 +370,7 @@ void LineBoxAccessible::install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(createForLineBox);
+        nextHandler = QAccessible::installUpdateHandler(reportInOrder);
         return true;
     }();
     Q_UNUSED(installed);

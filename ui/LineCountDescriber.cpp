@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineCountDescriber.h"
 
+#include "SpokenNotice.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <utility>
@@ -10,8 +12,9 @@ using namespace Qt::StringLiterals;
 namespace Velmorin {
 
 LineCountDescriber::LineCountDescriber(const Lines &elements, const Counters &counters,
-                                       QObject *parent)
-    : QObject(parent), m_elements(elements), m_counters(counters)
+                                       QWidget *window)
+    : QObject(window), m_elements(elements), m_counters(counters),
+      m_notice(new SpokenNotice(window))
 {
     // Nothing is reported yet: every element is described at once.
     for (int element = 0; element <= LineCount; ++element)
@@ -31,9 +34,15 @@ QString LineCountDescriber::described(int element, int left) const
 void LineCountDescriber::describe(int focused)
 {
     const int left = std::exchange(m_focused, focused);
+    // Runs that follow each other before the event loop turns are one move of the focus,
+    // and its reports reach a screen reader together.
+    const bool cameBack = m_writePending && left != focused && focused == m_left;
+    m_left = left;
     for (int element = 0; element <= LineCount; ++element)
         m_wanted[element] = described(element, element == focused ? left : element);
     write(m_elements[focused], m_wanted[focused]);
+    if (cameBack)
+        m_notice->say(m_elements[focused]->accessibleName() + u" boş"_s);
     if (m_writePending)
         return;
     m_writePending = true;

@@ -7,8 +7,11 @@
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace Velmorin {
+
+class SpokenNotice;
 
 // What a screen reader hears of the syllable counts besides the counters themselves: each
 // verse line is described by its count ("5 hece"), and the element that has just taken the
@@ -22,6 +25,10 @@ namespace Velmorin {
 // after the focus is reported. So a screen reader that speaks description changes of the
 // element it is on hears none of them: the new element's is read with the focus, and the
 // line left is no longer the one it is on.
+//
+// A line that sends the focus straight back to the line it came from (Tab out of an empty
+// line) is named by a spoken notice: the screen reader hears of both moves at once, and
+// keeps quiet about a focus that ends where it started.
 class LineCountDescriber : public QObject {
     Q_OBJECT
 
@@ -30,7 +37,8 @@ public:
     using Lines = std::array<QLineEdit *, LineCount + 1>; // [0] the title, [n] line n
     using Counters = std::array<QLabel *, LineCount + 1>; // [n] the counter of line n
 
-    LineCountDescriber(const Lines &elements, const Counters &counters, QObject *parent);
+    // The notice lives in window.
+    LineCountDescriber(const Lines &elements, const Counters &counters, QWidget *window);
 
     // After each rule run: element `focused` (0 the title, or a line) holds the focus now.
     void describe(int focused);
@@ -43,7 +51,9 @@ private:
     Lines m_elements;
     Counters m_counters;
     std::array<QString, LineCount + 1> m_wanted;
+    SpokenNotice *m_notice;
     int m_focused = 0;
+    int m_left = 0;
     bool m_writePending = false;
 };
 
