@@ -253,6 +253,7 @@ void Form1::setScratch(int k, const QString &text)
 
 void Form1::requestLineFocus(int n)
 {
+    m_describer->focusRequested(n);
     QTimer::singleShot(0, m_lines.at(n), [this, n] { moveFocusTo(n); });
 }
 

@@ -34,9 +34,11 @@ QString LineCountDescriber::described(int element, int left) const
 void LineCountDescriber::describe(int focused)
 {
     const int left = std::exchange(m_focused, focused);
-    // Runs that follow each other before the event loop turns are one move of the focus,
-    // and its reports reach a screen reader together.
-    const bool cameBack = m_writePending && left != focused && focused == m_left;
+    // A rule sent the focus back where it came from: the screen reader hears of both moves
+    // at once and takes the focus for unmoved.
+    const bool cameBack = left != focused && focused == m_requested && focused == m_left;
+    if (left != focused && focused == m_requested)
+        m_requested = NoRequest;
     m_left = left;
     for (int element = 0; element <= LineCount; ++element)
         m_wanted[element] = described(element, element == focused ? left : element);
@@ -47,6 +49,11 @@ void LineCountDescriber::describe(int focused)
         return;
     m_writePending = true;
     QMetaObject::invokeMethod(this, &LineCountDescriber::writeAll, Qt::QueuedConnection);
+}
+
+void LineCountDescriber::focusRequested(int element)
+{
+    m_requested = element;
 }
 
 void LineCountDescriber::writeAll()

@@ -42,6 +42,8 @@ public:
 
     // After each rule run: element `focused` (0 the title, or a line) holds the focus now.
     void describe(int focused);
+    // A rule asked for the focus of `element`; the move follows after the rule.
+    void focusRequested(int element);
 
 private:
     QString described(int element, int left) const;
@@ -53,7 +55,9 @@ private:
     std::array<QString, LineCount + 1> m_wanted;
     SpokenNotice *m_notice;
     int m_focused = 0;
+    static constexpr int NoRequest = -1;
     int m_left = 0;
+    int m_requested = NoRequest;
     bool m_writePending = false;
 };
 

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "SheetTestHelpers.h"
+#include "SpokenNotice.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -31,6 +32,7 @@ private slots:
     void counterNameFollowsItsCount();
     void lineDescriptionHoldsItsCount();
     void leftLineCountIsHeardOnEntry();
+    void focusComingBackIsNoticed();
     void textQueriesAnswerAtEveryOffset_data();
     void textQueriesAnswerAtEveryOffset();
     void lineIsOneAttributeRun_data();
@@ -273,6 +275,29 @@ void TestAccessibility::leftLineCountIsHeardOnEntry()
     QCOMPARE(
         QAccessible::queryAccessibleInterface(verseLine(form, 1))->text(QAccessible::Description),
         u"5 hece"_s);
+}
+
+// A Tab out of an empty line enters the next and comes straight back: a notice names the
+// line the focus stays on. A move that ends elsewhere needs none.
+void TestAccessibility::focusComingBackIsNoticed()
+{
+    Form1 form;
+    showAndActivate(form);
+    QWidget *notice = form.findChild<Velmorin::SpokenNotice *>();
+    QVERIFY(notice);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(face->role(), QAccessible::Notification);
+    QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
+    typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
+    typeAndLeave(verseLine(form, 2), u"kırmızı gül açar"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
+    QVERIFY(!notice->isVisible());
+
+    QTest::keyClick(verseLine(form, 3), Qt::Key_Tab);
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(face->text(QAccessible::Name), u"3. mısra boş"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
+    QVERIFY(notice->size().isEmpty()); // heard, never seen
 }
 
 void TestAccessibility::textQueriesAnswerAtEveryOffset_data()
