@@ -159,7 +159,9 @@ step "Flat review to YAZDIR, its click, Say All in the preview, Escape"
 press_and_hear "YAZDIR" keys "${FLAT_LAST_ROW[@]}" KP_Left KP_Left
 press_and_hear "Şiirin yazımı metin" keys KP_Divide
 press_and_hear "KIRMIZI GÜL AÇAR" keys KP_Add
-said "[ GÜL ]" && said "BİR GÜL DALINDA" || fail "Say All did not read the whole poem"
+for row in "[ GÜL ]" "BİR GÜL DALINDA"; do
+    said "$row" || fail "Say All did not read the whole poem: no '$row'"
+done
 press_and_hear "3. mısra metin" keys Escape
 
 step "Flat review to RESETLE and its click"
