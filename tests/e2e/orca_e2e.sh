@@ -30,26 +30,16 @@ RUN_LIMIT=200 # the whole run, inside CTest's limit, so that the cleanup always 
 LINE_1=(43 74 345 25) # line 1 in the main window: x y width height
 
 ORCA_PID=""
-WATCHDOG_PID=""
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
-    [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
-    [ "$status" = 0 ] || [ -z "$WORK" ] || cp "$WORK/home/orca-debug.out" "$WORK/orca-debug.out" 2>/dev/null
     e2e_end_run "$((status == 0 && FAILED == 0))" "$WORK" "$APP_PID" "$ORCA_PID"
     exit "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'fail "the run was stopped (over ${RUN_LIMIT}s, or from outside)"' TERM
-(
-    for ((i = 0; i < RUN_LIMIT; i++)); do
-        sleep 1
-        kill -0 "$$" 2>/dev/null || exit 0
-    done
-    kill -TERM "$$"
-) &
-WATCHDOG_PID=$!
+e2e_limit_run "$RUN_LIMIT"
 
 missing=()
 for tool in Xvfb openbox xdotool setxkbmap dbus-daemon dbus-send localedef orca speech-dispatcher; do
