@@ -138,8 +138,9 @@ ok "$(wc -l <"$WORK/textend.txt") answers, $(tail -n 1 "$WORK/textend.txt")"
 step "Shift+Tab back to line 1: the line is read whole, once"
 press_and_hear "5 hece" keys shift+Tab
 # Read whole: no reading of the line stops before its last letter.
-[ "$(times_heard "BİR GÜL DALIND")" = 1 ] && [ "$(times_heard "BİR GÜL DALINDA")" = 1 ] ||
+if [ "$(times_heard "BİR GÜL DALIND")" != 1 ] || [ "$(times_heard "BİR GÜL DALINDA")" != 1 ]; then
     fail "line 1 was not read whole exactly once"
+fi
 ok "'BİR GÜL DALINDA' heard once"
 
 step "Line 2, then a Tab out of the empty line 3, which sends the focus back"
