@@ -164,8 +164,10 @@ void Form1::createCommandLabels()
         createCommandLabel(u"HAKKIMDA"_s, u"DREVANTO"_s, SheetLayout::AboutLabel, u"Label5"_s);
     connect(closeLabel, &CommandLabel::clicked, this, &Form1::confirmExit);
     connect(composeLabel, &CommandLabel::clicked, this, &Form1::compose);
-    connect(resetLabel, &CommandLabel::clicked, this,
-            [this] { runRules([](LineRules &rules) { rules.resetSheet(); }); });
+    connect(resetLabel, &CommandLabel::clicked, this, [this] {
+        runRules([](LineRules &rules) { rules.resetSheet(); });
+        m_describer->sheetReset();
+    });
     connect(aboutLabel, &CommandLabel::clicked, this, &Form1::showAbout);
     m_commandLabels = {closeLabel, composeLabel, resetLabel, aboutLabel};
 }

@@ -56,6 +56,12 @@ void LineCountDescriber::focusRequested(int element)
     m_requested = element;
 }
 
+void LineCountDescriber::sheetReset()
+{
+    if (m_focused == 0)
+        m_notice->say(u"Alanlar boşaltıldı. "_s + m_elements[0]->accessibleName());
+}
+
 void LineCountDescriber::writeAll()
 {
     m_writePending = false;

@@ -44,6 +44,9 @@ public:
     void describe(int focused);
     // A rule asked for the focus of `element`; the move follows after the rule.
     void focusRequested(int element);
+    // The sheet was emptied. With the focus in the title already, no focus report follows:
+    // a notice says it.
+    void sheetReset();
 
 private:
     QString described(int element, int left) const;

@@ -6,7 +6,7 @@
 # what Orca said: the title named at start; the count of a finished line heard once after
 # Tab; a line read whole, once, on Shift+Tab; YAZDIR reached and clicked through flat
 # review, the preview read by Say All and closed with Escape; RESETLE heard as the focus in
-# the empty title; a Tab out of an empty line heard as the line the focus stays on; KAPAT
+# the empty title, and as the sheet emptied when the focus is there already; a Tab out of an empty line heard as the line the focus stays on; KAPAT
 # answered with Evet, and the program ending with status 0. On the way, the line box is
 # asked over the accessibility bus for the word and sentence at the end of its text.
 #
@@ -157,9 +157,10 @@ for row in "[ GÜL ]" "BİR GÜL DALINDA"; do
 done
 press_and_hear "3. mısra metin" keys Escape
 
-step "Flat review to RESETLE and its click"
+step "Flat review to RESETLE and its click, from line 3, then in the empty title"
 press_and_hear "RESETLE" keys "${FLAT_LAST_ROW[@]}"
 press_and_hear "Şiirin başlığı metin" keys KP_Divide
+press_and_hear "Alanlar boşaltıldı. Şiirin başlığı" keys "${FLAT_LAST_ROW[@]}" KP_Divide
 
 step "A Tab out of the empty title into line 1, and out of the empty line 1"
 press_and_hear "1. mısra metin" keys Tab

@@ -379,8 +379,9 @@ for ((n = 1; n <= LEFT_LINES; n++)); do
     read -ra place <<<"${LINE_BOX[$n]}"
     DESCRIBED+=("${place[@]}" "${SYLLABLES[$n]} hece")
 done
+# The line being written, entered from the last line left, names that line's count first.
 read -ra place <<<"${LINE_BOX[$OPEN_LINE]}"
-DESCRIBED+=("${place[@]}" "0 hece")
+DESCRIBED+=("${place[@]}" "$LEFT_LINES. mısra: ${SYLLABLES[$LEFT_LINES]} hece. 0 hece")
 probe describe "$WAIT_UI" "${DESCRIBED[@]}" || fail "the lines' descriptions do not hold their counts"
 ok "lines 1-6 are described as ${SYLLABLES[*]:1} and 0 hece"
 

@@ -33,6 +33,7 @@ private slots:
     void lineDescriptionHoldsItsCount();
     void leftLineCountIsHeardOnEntry();
     void focusComingBackIsNoticed();
+    void resetInTheTitleIsNoticed();
     void textQueriesAnswerAtEveryOffset_data();
     void textQueriesAnswerAtEveryOffset();
     void lineIsOneAttributeRun_data();
@@ -298,6 +299,25 @@ void TestAccessibility::focusComingBackIsNoticed()
     QCOMPARE(face->text(QAccessible::Name), u"3. mısra boş"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
     QVERIFY(notice->size().isEmpty()); // heard, never seen
+}
+
+// RESETLE with the focus in the title moves no focus, so nothing would be heard: a notice
+// says that the sheet was emptied, in the title. From a line, the focus report says it.
+void TestAccessibility::resetInTheTitleIsNoticed()
+{
+    Form1 form;
+    showAndActivate(form);
+    auto *notice = form.findChild<Velmorin::SpokenNotice *>();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(notice);
+    QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
+    press(element<QWidget>(form, "Label3"));
+    QTRY_COMPARE(QApplication::focusWidget(), element<QWidget>(form, "Baslik"));
+    QVERIFY(!notice->isVisible());
+
+    press(element<QWidget>(form, "Label3"));
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(face->text(QAccessible::Name), u"Alanlar boşaltıldı. Şiirin başlığı"_s);
 }
 
 void TestAccessibility::textQueriesAnswerAtEveryOffset_data()
