@@ -168,7 +168,9 @@ press_and_hear "1. mısra boş" keys Tab
 
 step "Flat review to KAPAT, its click, Evet"
 press_and_hear "KAPAT" keys "${FLAT_LAST_ROW[@]}" KP_Home
-press_and_hear "Çıkmak istediğinize emin misiniz?" keys KP_Divide
+# The exit question takes the focus on its default button; Orca may skip the window's own
+# report, made at the same moment, in favour of the button's.
+press_and_hear "Evet düğme" keys KP_Divide
 keys Return
 wait_until 30 program_ended || fail "Velmorin still runs after Evet"
 wait "$APP_PID"
