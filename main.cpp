@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
     // -reverse ...) changes the window. Its environment variables still work.
     int toolkitArgc = std::min(argc, 1);
     QApplication application(toolkitArgc, argv);
+    QApplication::setApplicationName(u"Velmorin"_s); // as screen readers name the program
     displayOpened = true;
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(u"org.velmorin.Velmorin"_s);

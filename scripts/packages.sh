@@ -16,14 +16,17 @@ BUILD_PACKAGES=(
 
 # To run every test: a private X server, a small window manager, tools that type, click
 # and read the clipboard like a user, the accessibility bus a screen reader uses, a Wayland
-# compositor with Xwayland and Qt's Wayland plugin for the Wayland sessions, and
-# clang with its libFuzzer runtime for the fuzz targets; to build the .deb (dpkg-shlibdeps
-# and the file tool it needs) and check the desktop entry and the AppStream file.
+# compositor with Xwayland and Qt's Wayland plugin for the Wayland sessions, the Orca
+# screen reader with silent speech (speech-dispatcher's dummy output) and the Turkish
+# locale and keyboard layout it runs with, and clang with its libFuzzer runtime for the
+# fuzz targets; to build the .deb (dpkg-shlibdeps and the file tool it needs) and check the
+# desktop entry and the AppStream file.
 # libclang-rt-dev is the runtime of the release's default clang, the one the fuzz build
 # calls (libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on Debian 13).
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils weston xwayland qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
+    orca speech-dispatcher espeak-ng locales x11-xkb-utils
     clang libclang-rt-dev
     dpkg-dev file desktop-file-utils appstream lintian
 )

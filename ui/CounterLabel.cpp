@@ -40,7 +40,6 @@ void CounterLabel::setCaption(const QString &caption)
     if (!m_countedLine)
         return;
     setAccessibleName(u"%1. mısranın hece sayısı: %2"_s.arg(m_number).arg(caption));
-    m_countedLine->setAccessibleDescription(u"%1 hece"_s.arg(caption));
 }
 
 // The bare background beside the box: from the window's left edge to the line box in the

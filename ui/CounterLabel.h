@@ -9,7 +9,7 @@ namespace Velmorin {
 // more, and it may neither grow nor show a tooltip; so the window draws the caption, which
 // then reaches beyond the box over the bare background beside it, centred on the box where
 // there is room, and condensed when even that space is too narrow. Screen readers hear the
-// count twice: as the counter's name and as its line's description.
+// count as the counter's name, and as its line's description (LineCountDescriber).
 class CounterLabel : public QLabel {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include "CounterLabel.h"
 #include "FlatLineEdit.h"
 #include "Form2.h"
+#include "LineBoxAccessible.h"
+#include "LineCountDescriber.h"
 #include "PoemComposer.h"
 #include "SheetFonts.h"
 #include "SheetLayout.h"
@@ -66,10 +68,12 @@ Form1::Form1(QWidget *parent)
     setGeometry(SheetLayout::WindowGeometry);
     setFixedSize(SheetLayout::WindowGeometry.size());
     setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true); // movement over the bare window resets the command labels
+    setMouseTracking(true);       // movement over the bare window resets the command labels
+    LineBoxAccessible::install(); // before any box is made, so that each is seen through it
 
     createTitle();
     createVerseRows();
+    createDescriber();
     createCommandLabels();
     // The window's own face shows in none of its elements; set last, so that no element is
     // first laid out in it.
@@ -148,6 +152,17 @@ void Form1::createVerseRows()
     m_counters[CounterCount]->hide();
 }
 
+void Form1::createDescriber()
+{
+    LineCountDescriber::Lines elements{m_title};
+    LineCountDescriber::Counters counters{};
+    for (int n = 1; n <= LineCount; ++n) {
+        elements[n] = m_lines[n];
+        counters[n] = m_counters[n];
+    }
+    m_describer = new LineCountDescriber(elements, counters, this);
+}
+
 void Form1::createCommandLabels()
 {
     CommandLabel *closeLabel =
@@ -160,8 +175,10 @@ void Form1::createCommandLabels()
         createCommandLabel(u"HAKKIMDA"_s, u"DREVANTO"_s, SheetLayout::AboutLabel, u"Label5"_s);
     connect(closeLabel, &CommandLabel::clicked, this, &Form1::confirmExit);
     connect(composeLabel, &CommandLabel::clicked, this, &Form1::compose);
-    connect(resetLabel, &CommandLabel::clicked, this,
-            [this] { runRules([](LineRules &rules) { rules.resetSheet(); }); });
+    connect(resetLabel, &CommandLabel::clicked, this, [this] {
+        runRules([](LineRules &rules) { rules.resetSheet(); });
+        m_describer->sheetReset();
+    });
     connect(aboutLabel, &CommandLabel::clicked, this, &Form1::showAbout);
     m_commandLabels = {closeLabel, composeLabel, resetLabel, aboutLabel};
 }
@@ -203,6 +220,7 @@ void Form1::runRules(const std::function<void(LineRules &)> &rule)
     LineRules rules(*this);
     rule(rules);
     applyLineWrites();
+    m_describer->describe(m_focusedElement);
 }
 
 void Form1::applyLineWrites()
@@ -248,6 +266,7 @@ void Form1::setScratch(int k, const QString &text)
 
 void Form1::requestLineFocus(int n)
 {
+    m_describer->focusRequested(n);
     requestFocus(n);
 }
 

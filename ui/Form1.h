@@ -19,8 +19,10 @@
 //   comes first, so that no key, paste or drop reaches a box the rules did not let the focus
 //   rest in (see eventFilter()).
 // - Counters: CounterLabel; this window draws their captions, which a wide count takes past
-//   the counter's box. Text boxes: FlatLineEdit (the flat frame, left to right) on
-//   OneLineEdit (one line; text from the mouse only while it holds the focus).
+//   the counter's box. What screen readers hear of the counts: LineCountDescriber, after
+//   every rule run; of the text boxes: LineBoxAccessible. Text boxes: FlatLineEdit (the flat
+//   frame, left to right) on OneLineEdit (one line; text from the mouse only while it holds
+//   the focus).
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
@@ -44,6 +46,7 @@ namespace Velmorin {
 class CommandLabel;
 class CounterLabel;
 class FlatLineEdit;
+class LineCountDescriber;
 
 class Form1 : public QWidget, private PoemSheet {
     Q_OBJECT
@@ -76,6 +79,7 @@ private:
 
     void createTitle();
     void createVerseRows();
+    void createDescriber();
     void createCommandLabels();
     CommandLabel *createCommandLabel(const QString &caption, const QString &toolTip,
                                      const QRect &geometry, const QString &name);
@@ -103,6 +107,7 @@ private:
     std::array<QString, ScratchCount + 1> m_scratch;                // the hidden Text1..Text3
     std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes
     std::array<CommandLabel *, 4> m_commandLabels{};
+    LineCountDescriber *m_describer = nullptr;
     int m_focusedElement = TitleElement;
     std::optional<int> m_focusRequest; // the element a rule asked for, not yet focused
 };

@@ -16,6 +16,11 @@ A text box reads as its content, a label as its caption.
     atspi_probe.py PID dialog TIMEOUT TITLE PROMPT DEFAULT OTHER
         Waits for a message box titled TITLE that says PROMPT and offers exactly the
         buttons DEFAULT and OTHER, DEFAULT being the one that Return presses.
+    atspi_probe.py PID textend TIMEOUT X Y W H
+        Asks the text box at that place, at the end of its text and just past it, for the
+        character, word, sentence and line there and before and after it, and for its
+        attribute run; prints each answer. Exit status 1 when a call fails or times out,
+        or the attribute run does not cover the whole text.
     atspi_probe.py PID describe TIMEOUT X Y W H DESCRIPTION [X Y W H DESCRIPTION ...]
         Waits until every widget named by its place has the accessible DESCRIPTION.
     atspi_probe.py PID press TIMEOUT X Y W H
@@ -368,6 +373,29 @@ def command_text(pid, timeout, title, wanted):
     return report(ok, None if ok else result)
 
 
+BOUNDARIES = {"char": pyatspi.TEXT_BOUNDARY_CHAR, "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+              "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+              "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+              "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+              "line start": pyatspi.TEXT_BOUNDARY_LINE_START}
+
+
+def command_textend(pid, timeout, place):
+    def use(widget):
+        text = widget.queryText()
+        size = text.characterCount
+        for offset in (size, size + 1):
+            for kind, boundary in BOUNDARIES.items():
+                for call in ("getTextAtOffset", "getTextBeforeOffset", "getTextAfterOffset"):
+                    answer = getattr(text, call)(offset, boundary)
+                    print(f"{call}({offset}, {kind}) = {answer!r}")
+        run = text.getAttributeRun(max(size - 1, 0), False)
+        print(f"getAttributeRun({max(size - 1, 0)}) = {run!r}")
+        return ((run[1], run[2]) == (0, size), f"the attribute run {run!r} is not (0, {size})")
+
+    return report(*wait_for(timeout, on_placed(pid, place, use)))
+
+
 def command_gone(pid, timeout, title):
     ok, _ = wait_for(timeout, lambda: (window_titled(pid, title) is None, None))
     return report(ok, None if ok else f"the window {title!r} is still there")
@@ -422,6 +450,8 @@ def main(argv):
         return command_dialog(pid, timeout, *args)
     if command == "settext" and len(args) == 5:
         return command_settext(pid, timeout, tuple(int(v) for v in args[:4]), args[4])
+    if command == "textend" and len(args) == 4:
+        return command_textend(pid, timeout, tuple(int(v) for v in args))
     if command == "focus" and len(args) == 4:
         return command_focus(pid, timeout, tuple(int(v) for v in args))
     if command == "press" and len(args) == 2:

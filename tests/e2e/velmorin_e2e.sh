@@ -106,7 +106,6 @@ EXPECTED_POEM+=$' GECE İNER, YOL BİTER AĞIR AĞIR\n YİNE DE ÜMİT VAR İÇ�
 # Output, failure and cleanup
 
 CLIP_PID=""
-WATCHDOG_PID=""
 
 # Ends a process that this script started, by its id; bounded.
 stop_pid() {
@@ -116,21 +115,13 @@ stop_pid() {
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
-    [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
     e2e_end_run "$((status == 0 && FAILED == 0))" "$WORK" "$APP_PID" "$CLIP_PID"
     exit "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'fail "the run was stopped (over ${RUN_LIMIT}s, or from outside)"' TERM
-(
-    for ((i = 0; i < RUN_LIMIT; i++)); do
-        sleep 1
-        kill -0 "$$" 2>/dev/null || exit 0
-    done
-    kill -TERM "$$"
-) &
-WATCHDOG_PID=$!
+e2e_limit_run "$RUN_LIMIT"
 
 probe() {
     timeout $((WAIT_START + 30)) "$PYTHON" "$PROBE" "$APP_PID" "$@"
@@ -424,8 +415,9 @@ for ((n = 1; n <= LEFT_LINES; n++)); do
     read -ra place <<<"${LINE_BOX[$n]}"
     DESCRIBED+=("${place[@]}" "${SYLLABLES[$n]} hece")
 done
+# The line being written, entered from the last line left, names that line's count first.
 read -ra place <<<"${LINE_BOX[$OPEN_LINE]}"
-DESCRIBED+=("${place[@]}" "0 hece")
+DESCRIBED+=("${place[@]}" "$LEFT_LINES. mısra: ${SYLLABLES[$LEFT_LINES]} hece. 0 hece")
 probe describe "$WAIT_UI" "${DESCRIBED[@]}" || fail "the lines' descriptions do not hold their counts"
 ok "lines 1-6 are described as ${SYLLABLES[*]:1} and 0 hece"
 

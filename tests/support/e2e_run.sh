@@ -12,6 +12,8 @@
 #   screenshot NAME          takes a picture of the whole screen into WORK; prints its path
 #   fail TEXT                reports the failure of the current step with a screenshot, the
 #                            accessibility tree and the program's output, and exits 1
+#   e2e_limit_run SECONDS    sends the script TERM (for its trap to fail the run) after
+#                            SECONDS, so that its cleanup runs before CTest's own limit
 #   e2e_end_run PASSED WORK-FOLDER [PID ...]
 #     Ends the given processes of the run, then the session bus and the display; removes the
 #     work folder after a pass (PASSED is 1), unless VELMORIN_E2E_KEEP=1, and otherwise says
@@ -24,6 +26,7 @@
     WORK=""
     APP_PID=""
     FAILED=0
+    E2E_WATCHDOG_PID=""
 }
 
 step() {
@@ -98,9 +101,23 @@ fail() {
     exit 1
 }
 
+e2e_limit_run() {
+    local seconds=$1 script=$$
+    (
+        for ((i = 0; i < seconds; i++)); do
+            sleep 1
+            kill -0 "$script" 2>/dev/null || exit 0
+        done
+        kill -TERM "$script"
+    ) &
+    E2E_WATCHDOG_PID=$!
+}
+
 e2e_end_run() {
     local passed=$1 work=$2 pid
     shift 2
+    [ -z "$E2E_WATCHDOG_PID" ] || kill "$E2E_WATCHDOG_PID" 2>/dev/null
+    E2E_WATCHDOG_PID=""
     for pid in "$@"; do
         display_stop_process "$pid"
     done

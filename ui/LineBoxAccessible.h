@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QLineEdit;
+
+namespace Velmorin {
+
+// What assistive technology sees of a one-line text box (the title, the verse lines): an
+// editable text that answers every question at once, at any offset, for any text. The
+// toolkit's own face never returns when asked for the word or sentence at the end of the
+// text, and reports text-attribute runs of length zero, so that a screen reader drops a
+// line's last letter; this one reads the whole line as one run. Text written through it
+// is cleaned to one line, as typed or pasted text is.
+class LineBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit LineBoxAccessible(QLineEdit *box);
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text textType) const override;
+    void setText(QAccessible::Text textType, const QString &text) override;
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+    // Makes assistive technology use this class for every one-line text box.
+    static void install();
+
+private:
+    QLineEdit *box() const;
+    // Offsets as the toolkit passes them (-1 the end, -2 the caret) made plain.
+    int resolved(int offset) const;
+    int clamped(int offset) const;
+    void select(int startOffset, int endOffset);
+};
+
+} // namespace Velmorin

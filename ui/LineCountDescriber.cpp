@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LineCountDescriber.h"
+
+#include "SpokenNotice.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace Velmorin {
+
+LineCountDescriber::LineCountDescriber(const Lines &elements, const Counters &counters,
+                                       QWidget *window)
+    : QObject(window), m_elements(elements), m_counters(counters),
+      m_notice(new SpokenNotice(window))
+{
+    // Nothing is reported yet: every element is described at once.
+    for (int element = 0; element <= LineCount; ++element)
+        m_wanted[element] = described(element, element);
+    writeAll();
+}
+
+QString LineCountDescriber::described(int element, int left) const
+{
+    const QString own = element == 0 ? QString() : u"%1 hece"_s.arg(m_counters[element]->text());
+    if (left == element || left == 0 || m_elements[left]->text().isEmpty())
+        return own;
+    const QString heard = u"%1. mısra: %2 hece"_s.arg(left).arg(m_counters[left]->text());
+    return own.isEmpty() ? heard : heard + u". "_s + own;
+}
+
+void LineCountDescriber::describe(int focused)
+{
+    const int left = std::exchange(m_focused, focused);
+    // A rule sent the focus back where it came from: the screen reader hears of both moves
+    // at once and takes the focus for unmoved.
+    const bool cameBack = left != focused && focused == m_requested && focused == m_left;
+    if (left != focused && focused == m_requested)
+        m_requested = NoRequest;
+    m_left = left;
+    for (int element = 0; element <= LineCount; ++element)
+        m_wanted[element] = described(element, element == focused ? left : element);
+    write(m_elements[focused], m_wanted[focused]);
+    if (cameBack)
+        m_notice->say(m_elements[focused]->accessibleName() + u" boş"_s);
+    if (m_writePending)
+        return;
+    m_writePending = true;
+    QMetaObject::invokeMethod(this, &LineCountDescriber::writeAll, Qt::QueuedConnection);
+}
+
+void LineCountDescriber::focusRequested(int element)
+{
+    m_requested = element;
+}
+
+void LineCountDescriber::sheetReset()
+{
+    if (m_focused == 0)
+        m_notice->say(u"Alanlar boşaltıldı. "_s + m_elements[0]->accessibleName());
+}
+
+void LineCountDescriber::writeAll()
+{
+    m_writePending = false;
+    for (int element = 0; element <= LineCount; ++element)
+        write(m_elements[element], m_wanted[element]);
+}
+
+void LineCountDescriber::write(QLineEdit *element, const QString &description)
+{
+    if (element->accessibleDescription() != description)
+        element->setAccessibleDescription(description);
+}
+
+} // namespace Velmorin
