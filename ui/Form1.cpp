@@ -367,6 +367,10 @@ void Form1::focusObjectChanged(QObject *object)
 
 void Form1::elementFocused(int element)
 {
+    // Focus that stays on its element runs no rule, and must not redescribe the sheet: a
+    // screen reader would hear the element's description change while it is on it.
+    if (element == m_focusedElement)
+        return;
     const int left = std::exchange(m_focusedElement, element);
     runRules([left, element](LineRules &rules) { rules.focusMoved(left, element); });
 }
