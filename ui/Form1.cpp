@@ -8,6 +8,7 @@
 #include "PoemComposer.h"
 #include "SheetFonts.h"
 #include "SheetLayout.h"
+#include "SheetLook.h"
 #include "SheetPictures.h"
 #include "Syllables.h"
 
@@ -15,6 +16,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -36,20 +38,14 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const QString &prompt,
     return QMessageBox::StandardButton(box.exec());
 }
 
-// A label that shows something but reacts to nothing: mouse movement over it must not
-// reach the window either.
+// A label that shows something but reacts to nothing.
 QLabel *createPlainLabel(const QString &text, const QRect &geometry, const QFont &font,
                          QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setAttribute(Qt::WA_NoMousePropagation);
-    QPalette blueText = label->palette();
-    blueText.setColor(QPalette::WindowText, QColor::fromRgb(CommandLabel::RestColour));
-    label->setPalette(blueText);
+    SheetLook::setUpShownText(label, geometry, font);
     return label;
 }
 
@@ -72,7 +68,7 @@ Form1::Form1(QWidget *parent)
     createCommandLabels();
     // The window's own face shows in none of its elements; set last, so that no element is
     // first laid out in it.
-    setFont(SheetFonts::serif(8.25));
+    setFont(SheetFonts::window());
 
     QWidget::setTabOrder(m_title, m_lines[1]);
     for (int n = 1; n < LineCount; ++n)
@@ -90,20 +86,20 @@ void Form1::createTitle()
     m_title = new FlatLineEdit(Qt::AlignHCenter, this);
     m_title->setObjectName(u"Baslik"_s);
     m_title->setGeometry(SheetLayout::TitleBox);
-    m_title->setFont(SheetFonts::sans(8.25, QFont::Normal));
+    m_title->setFont(SheetFonts::titleBox());
     m_title->setToolTip(u"Şiirin Başlığı"_s);
     m_title->setAccessibleName(u"Şiirin başlığı"_s);
     m_title->installEventFilter(this);
 
-    QLabel *titleLabel = createPlainLabel(u"BAŞLIK"_s, SheetLayout::TitleLabel,
-                                          SheetFonts::sans(8.25, QFont::Bold), this);
+    QLabel *titleLabel =
+        createPlainLabel(u"BAŞLIK"_s, SheetLayout::TitleLabel, SheetFonts::caption(), this);
     titleLabel->setObjectName(u"Label4"_s);
 }
 
 void Form1::createVerseRows()
 {
-    const QFont lineFont = SheetFonts::sans(6.75, QFont::Normal);
-    const QFont counterFont = SheetFonts::sans(8.25, QFont::Bold);
+    const QFont lineFont = SheetFonts::verseLine();
+    const QFont counterFont = SheetFonts::counter();
 
     for (int n = 1; n <= LineCount; ++n) {
         auto *line = new FlatLineEdit(Qt::AlignLeft, this);
@@ -131,7 +127,7 @@ void Form1::createVerseRows()
 
     // The counter after line 32: the enter rule of line 32 reads and writes it back.
     m_counters[CounterCount] = new CounterLabel(CounterCount, nullptr, SheetLayout::ExtraCounter,
-                                                SheetFonts::mono(8.25), this);
+                                                SheetFonts::extraCounter(), this);
     m_counters[CounterCount]->setCaption(u"0"_s);
     m_counters[CounterCount]->setObjectName(u"Sayac_%1"_s.arg(CounterCount));
     m_counters[CounterCount]->hide();
@@ -161,7 +157,7 @@ CommandLabel *Form1::createCommandLabel(const QString &caption, const QString &t
     auto *label = new CommandLabel(caption, this);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setFont(SheetFonts::sans(8.25, QFont::Bold));
+    label->setFont(SheetFonts::caption());
     label->setToolTip(toolTip);
     return label;
 }
@@ -206,7 +202,7 @@ void Form1::applyLineWrites()
 
 QString Form1::counter(int n) const
 {
-    return m_counters.at(n)->text();
+    return m_counters.at(n)->caption();
 }
 
 void Form1::setCounter(int n, const QString &caption)
@@ -274,20 +270,28 @@ void Form1::elementFocused(int element)
     runRules([left, element](LineRules &rules) { rules.moveFocus(left, element); });
 }
 
-void Form1::paintEvent(QPaintEvent *)
+void Form1::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // The colour shows only where the picture does not reach (nowhere, with the picture
     // shipped); filling under the picture as well would be wasted on every frame.
-    const QRegion bare =
-        QRegion(rect()) - QRect(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
-    for (const QRect &part : bare)
-        painter.fillRect(part, QColor::fromRgb(SheetLayout::BackgroundColour));
+    const QRect pictured(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    if (!pictured.contains(rect())) {
+        for (const QRect &part : QRegion(rect()) - pictured)
+            painter.fillRect(part, QColor::fromRgb(SheetLayout::BackgroundColour));
+    }
     painter.drawPixmap(0, 0, m_background);
-    painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
-    painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
+    // Most repaints are a text box's (its cursor blinks, a key is typed): what does not
+    // reach into the repainted region is not drawn. The divider, one pixel wide, covers up
+    // to two device pixels on a scaled screen.
+    const QRegion &region = event->region();
+    if (region.intersects(
+            QRect(SheetLayout::DividerTop, SheetLayout::DividerBottom).adjusted(-1, -1, 1, 1))) {
+        painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
+        painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
+    }
     for (const CounterLabel *counter : m_counters) {
-        if (counter)
+        if (counter && region.intersects(counter->drawnArea()))
             counter->paintCaption(painter);
     }
 }

@@ -74,12 +74,12 @@ void TestForm1::startUpState()
     showAndActivate(form);
     QCOMPARE(QApplication::focusWidget(), element<QLineEdit>(form, "Baslik"));
     for (int n = 1; n <= 32; ++n) {
-        QCOMPARE(counter(form, n)->text(), QStringLiteral("0"));
+        QCOMPARE(counter(form, n)->caption(), QStringLiteral("0"));
         QVERIFY(verseLine(form, n)->text().isEmpty());
     }
     QVERIFY(shownQuills(form).isEmpty());
     QVERIFY(!counter(form, 33)->isVisible());
-    QCOMPARE(counter(form, 33)->text(), QStringLiteral("0"));
+    QCOMPARE(counter(form, 33)->caption(), QStringLiteral("0"));
     QCOMPARE(element<QLabel>(form, "Label4")->text(), u"BAŞLIK"_s);
 }
 
@@ -151,13 +151,17 @@ void TestForm1::captionsFitTheirBoxes()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     Form1 form;
-    auto *label = element<QLabel>(form, name);
-    if (!caption.isEmpty())
-        label->setText(caption);
+    auto *label = element<QWidget>(form, name);
+    // A counter shows the caption it is given; a label shows its own.
+    auto *counterBox = qobject_cast<Velmorin::CounterLabel *>(label);
+    if (counterBox)
+        counterBox->setCaption(caption);
+    const QString shown =
+        counterBox ? counterBox->caption() : qobject_cast<QLabel *>(label)->text();
     const QFontMetrics metrics(label->font());
-    QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+    QVERIFY2(metrics.horizontalAdvance(shown) <= label->width(),
              qPrintable(QStringLiteral("%1 wide in %2")
-                            .arg(metrics.horizontalAdvance(label->text()))
+                            .arg(metrics.horizontalAdvance(shown))
                             .arg(label->width())));
     QVERIFY(metrics.height() <= label->height());
 }
@@ -249,7 +253,7 @@ void TestForm1::typingAndLeavingCountsAndCapitalises()
 
     typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
-    QCOMPARE(counter(form, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(counter(form, 1)->caption(), QStringLiteral("3"));
     QCOMPARE(verseLine(form, 1)->text(), u"ANA DAĞ"_s);
     QCOMPARE(shownQuills(form), QList<int>{2});
 }
@@ -264,7 +268,7 @@ void TestForm1::clickingPastEmptyLinesGoesBack()
     clickInto(form, 7);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
     QCOMPARE(verseLine(form, 7)->text(), u"YEDİ GÜL"_s);
-    QCOMPARE(counter(form, 7)->text(), QStringLiteral("3"));
+    QCOMPARE(counter(form, 7)->caption(), QStringLiteral("3"));
     QTRY_COMPARE(shownQuills(form), QList<int>{3});
     QVERIFY(quillInvariantHolds(form));
 }
@@ -279,9 +283,9 @@ void TestForm1::tabOutOfEmptyLineComesBack()
     clickInto(form, 3);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
     QTest::keyClick(verseLine(form, 3), Qt::Key_Tab);
-    QTRY_COMPARE(counter(form, 4)->text(), QStringLiteral("2"));
+    QTRY_COMPARE(counter(form, 4)->caption(), QStringLiteral("2"));
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
-    QCOMPARE(counter(form, 3)->text(), QStringLiteral("0"));
+    QCOMPARE(counter(form, 3)->caption(), QStringLiteral("0"));
     QTRY_COMPARE(shownQuills(form), QList<int>{3});
 }
 
@@ -296,7 +300,7 @@ void TestForm1::hugePasteIsKeptAndCounted()
     QTest::keyClick(verseLine(form, 1), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(verseLine(form, 1)->text().size(), huge.size());
     QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
-    QTRY_COMPARE(counter(form, 1)->text(), QStringLiteral("40000"));
+    QTRY_COMPARE(counter(form, 1)->caption(), QStringLiteral("40000"));
     QCOMPARE(verseLine(form, 1)->text(), QString(u"ŞİİR "_s).repeated(20000));
 }
 
@@ -316,7 +320,7 @@ void TestForm1::invariantAfterDeactivation()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
     QCOMPARE(shownQuills(form), QList<int>{2});
-    QCOMPARE(counter(form, 1)->text(), QStringLiteral("0")); // line 1 was never left again
+    QCOMPARE(counter(form, 1)->caption(), QStringLiteral("0")); // line 1 was never left again
 }
 
 void TestForm1::invariantAfterModalBox()

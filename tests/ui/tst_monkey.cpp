@@ -162,8 +162,8 @@ QString brokenInvariant(Form1 &form, int leftLine, const QString &leftText)
     for (int n = 1; n <= 32; ++n) {
         if (verseLine(form, n) == focused)
             focusedLine = n;
-        if (!decimal.match(counter(form, n)->text()).hasMatch())
-            return QStringLiteral("counter %1 reads '%2'").arg(n).arg(counter(form, n)->text());
+        if (!decimal.match(counter(form, n)->caption()).hasMatch())
+            return QStringLiteral("counter %1 reads '%2'").arg(n).arg(counter(form, n)->caption());
     }
     if (!quillInvariantHolds(form)) {
         QStringList shown;
@@ -186,10 +186,10 @@ QString brokenInvariant(Form1 &form, int leftLine, const QString &leftText)
                 .arg(leftLine)
                 .arg(leftText.size())
                 .arg(shown.size());
-        if (counter(form, leftLine)->text() != QString::number(Velmorin::SesliSay(leftText)))
+        if (counter(form, leftLine)->caption() != QString::number(Velmorin::SesliSay(leftText)))
             return QStringLiteral("line %1 left, counter %2")
                 .arg(leftLine)
-                .arg(counter(form, leftLine)->text());
+                .arg(counter(form, leftLine)->caption());
     }
     return {};
 }
