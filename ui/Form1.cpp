@@ -314,6 +314,8 @@ void Form1::compose()
     for (int n = 1; n <= LineCount; ++n)
         lines << line(n);
     Form2 preview;
+    // Composing appends the poem to what the preview's box holds. A preview is made afresh
+    // for each composition (closing one discards it), so that prior text is always empty.
     preview.setPoemText(composePoem(title(), lines, preview.poemText()));
     preview.showModally();
 }

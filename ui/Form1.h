@@ -4,7 +4,8 @@
 // The main window: the poem sheet and its four commands.
 //
 // - Layout (positions, sizes, colours; fonts and pictures): SheetLayout.h for this window,
-//   PreviewLayout.h for the preview; SheetFonts and SheetPictures. Tab order: built here.
+//   PreviewLayout.h for the preview; SheetFonts (a font per kind of text), SheetLook (the
+//   setup of a shown text) and SheetPictures. Tab order: built here.
 // - Line and title rules (fill order, counting, capitals, quills, reset, and which rule a
 //   focus move runs): core/LineRules. They reach the window through the PoemSheet
 //   interface, which this window implements privately: nothing else calls it.
@@ -14,8 +15,9 @@
 // - Focus: every gain of focus inside the window is seen by eventFilter(), which hands the
 //   element left and the element entered to LineRules::moveFocus(). A focus request made by
 //   a rule is carried out from the event loop, after the rule has returned.
-// - Counters: CounterLabel; this window draws their captions, which a wide count takes past
-//   the counter's box. Text boxes: FlatLineEdit, which keeps each to one line.
+// - Counters: CounterLabel, which lays out and places its caption; a wide count reaches past
+//   the counter's box, so the window's repaint has each counter it reaches draw its caption.
+//   Text boxes: FlatLineEdit, which keeps each to one line.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
@@ -46,6 +48,8 @@ class Form1 : public QWidget, private PoemSheet {
 public:
     explicit Form1(QWidget *parent = nullptr);
 
+    // The window's one public operation besides its elements, by its design: the vowel count
+    // of a line, under its own name. Nothing here calls it; the rules count with core's.
     static qint64 SesliSay(QStringView text);
 
 protected:
