@@ -49,7 +49,6 @@ void CounterLabel::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    layOutCaption();
     if (parentWidget())
         parentWidget()->update(freeSpace());
     describeCount();
@@ -65,9 +64,12 @@ void CounterLabel::describeCount()
 }
 
 // The caption's place: centred on the box at the top where it fits; else centred on the
-// box, kept inside the free space, condensed to fit it.
-void CounterLabel::layOutCaption()
+// box, kept inside the free space, condensed to fit it. Laid out when first drawn: a rule
+// may clear a count and write it back before anything is drawn.
+void CounterLabel::layOutCaption() const
 {
+    if (m_text.text() == m_caption && !m_drawnArea.isNull())
+        return;
     m_text.setText(m_caption);
     const QRect box = geometry();
     const qreal width = QFontMetricsF(font()).horizontalAdvance(m_caption);
@@ -85,7 +87,10 @@ void CounterLabel::layOutCaption()
 
 QRect CounterLabel::drawnArea() const
 {
-    return isHidden() || m_caption.isEmpty() ? QRect() : m_drawnArea;
+    if (isHidden() || m_caption.isEmpty())
+        return {};
+    layOutCaption();
+    return m_drawnArea;
 }
 
 // The bare background beside the box: from the window's left edge to the line box in the

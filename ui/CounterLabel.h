@@ -13,8 +13,8 @@ namespace Velmorin {
 // over the bare background beside it, centred on the box where there is room, and condensed
 // when even that space is too narrow. A widget cannot draw outside itself: the window asks
 // each counter whose area a repaint touches to draw its caption there. The caption is laid
-// out once per change of the count. Screen readers hear the count twice: as the counter's
-// name and as its line's description.
+// out once per change of the count that is drawn. Screen readers hear the count twice: as the
+// counter's name and as its line's description.
 class CounterLabel : public QWidget {
     Q_OBJECT
 
@@ -33,17 +33,18 @@ public:
     void paintCaption(QPainter &painter) const;
 
 private:
-    void layOutCaption();
+    void layOutCaption() const;
     void describeCount();
     QRect freeSpace() const;
 
     int m_number;
     QWidget *m_countedLine;
     QString m_caption;
-    QStaticText m_text;
-    QPointF m_origin; // the caption's top left corner, in the window
-    qreal m_condensed = 1;
-    QRect m_drawnArea;
+    // The caption as last laid out, which is what the window draws.
+    mutable QStaticText m_text;
+    mutable QPointF m_origin; // the caption's top left corner, in the window
+    mutable qreal m_condensed = 1;
+    mutable QRect m_drawnArea;
 };
 
 } // namespace Velmorin
