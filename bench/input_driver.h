@@ -8,6 +8,8 @@
 //   1  rest   Seconds seconds with nothing to do but blink the text cursor in the title
 //   2  keys   Keys letters typed into the title, 150 ms apart, each handled alone
 //   3  tabs   Tabs Tabs from the title down the verse lines, 150 ms apart
+// Every box holds a word from the start, so that each Tab leaves a line with text in it
+// (counted and upper-cased) and enters the next one.
 // Before them, once the window has settled, two letters, a Tab and a Shift+Tab are played
 // unmeasured, so that the first use of a glyph, a rule or a quill picture counts in no phase.
 // The keys are sent to the focused widget from inside the program: the window system's input
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -43,10 +46,15 @@ public:
     {
         // No window manager activates the window on the private display: without that, no
         // box holds the focus, takes keys or blinks its cursor.
+        // Every box holds a word, so that a Tab moves on to the next line as the poet does
+        // (an empty line sends the focus back).
         step(SettleTime, [] {
             for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (window->isVisible())
-                    window->activateWindow();
+                if (!window->isVisible())
+                    continue;
+                window->activateWindow();
+                for (QLineEdit *box : window->findChildren<QLineEdit *>())
+                    box->setText(QStringLiteral("dize"));
             }
         });
         step(SettleTime, [] {});

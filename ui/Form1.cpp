@@ -113,7 +113,7 @@ void Form1::createVerseRows()
 
         m_counters[n] = new CounterLabel(n, line, SheetLayout::counterRect(n), counterFont, this);
         m_counters[n]->setObjectName(u"Sayac_%1"_s.arg(n));
-        setCounter(n, u"0"_s); // the caption and what screen readers hear of it
+        m_counters[n]->setCaption(u"0"_s); // the caption and what screen readers hear of it
 
         auto *quill = new QLabel(this);
         quill->setObjectName(u"Resim_%1"_s.arg(n));
@@ -188,6 +188,7 @@ void Form1::runRules(const std::function<void(LineRules &)> &rule)
     LineRules rules(*this);
     rule(rules);
     applyLineWrites();
+    applyCounterWrites();
 }
 
 void Form1::applyLineWrites()
@@ -202,12 +203,23 @@ void Form1::applyLineWrites()
 
 QString Form1::counter(int n) const
 {
-    return m_counters.at(n)->caption();
+    const std::optional<QString> &written = m_counterWrites.at(n);
+    return written ? *written : m_counters.at(n)->caption();
 }
 
 void Form1::setCounter(int n, const QString &caption)
 {
-    m_counters.at(n)->setCaption(caption);
+    m_counterWrites.at(n) = caption;
+}
+
+// Entering a line clears two counts and writes them back: only what a rule leaves changed
+// is redrawn and told to screen readers.
+void Form1::applyCounterWrites()
+{
+    for (int n = 1; n <= CounterCount; ++n) {
+        if (const std::optional<QString> written = std::exchange(m_counterWrites[n], {}))
+            m_counters[n]->setCaption(*written);
+    }
 }
 
 void Form1::setQuillVisible(int n, bool visible)

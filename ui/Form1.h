@@ -11,7 +11,8 @@
 //   interface, which this window implements privately: nothing else calls it.
 // - Every rule run goes through runRules(), which then writes the rule's line texts into the
 //   boxes, once and only where they changed: a box lays out its whole text on every write,
-//   which a long line makes costly.
+//   which a long line makes costly. Its counts go to the counters the same way: entering a
+//   line clears two counts and writes them back.
 // - Focus: every gain of focus inside the window is seen by eventFilter(), which hands the
 //   element left and the element entered to LineRules::moveFocus(). A focus request made by
 //   a rule is carried out from the event loop, after the rule has returned.
@@ -76,9 +77,10 @@ private:
     void createCommandLabels();
     CommandLabel *createCommandLabel(const QString &caption, const QString &toolTip,
                                      const QRect &geometry, const QString &name);
-    // The only way to run a rule on this window: runs it, then writes its line texts.
+    // The only way to run a rule on this window: runs it, then writes its line texts and counts.
     void runRules(const std::function<void(LineRules &)> &rule);
     void applyLineWrites();
+    void applyCounterWrites();
     void moveFocusTo(int element);
     void elementFocused(int element);
     void compose();
@@ -90,8 +92,9 @@ private:
     std::array<FlatLineEdit *, LineCount + 1> m_lines{};
     std::array<CounterLabel *, CounterCount + 1> m_counters{};
     std::array<QLabel *, LineCount + 1> m_quills{};
-    std::array<QString, ScratchCount + 1> m_scratch;                // the hidden Text1..Text3
-    std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes
+    std::array<QString, ScratchCount + 1> m_scratch;                      // the hidden Text1..Text3
+    std::array<std::optional<QString>, LineCount + 1> m_lineWrites;       // not yet in the boxes
+    std::array<std::optional<QString>, CounterCount + 1> m_counterWrites; // not yet shown
     std::array<CommandLabel *, 4> m_commandLabels{};
     int m_focusedElement = TitleElement;
 };
