@@ -71,8 +71,10 @@ void CounterLabel::layOutCaption() const
     if (m_text.text() == m_caption && !m_drawnArea.isNull())
         return;
     m_text.setText(m_caption);
+    // Laid out here, in the counter's font, and kept for drawing.
+    m_text.prepare(QTransform(), font());
     const QRect box = geometry();
-    const qreal width = QFontMetricsF(font()).horizontalAdvance(m_caption);
+    const qreal width = m_text.size().width();
     const QRect space = freeSpace();
     const qreal shown = width <= box.width() ? width : std::min(width, qreal(space.width()));
     const qreal centredLeft = box.left() + (box.width() - width) / 2;

@@ -119,7 +119,6 @@ void Form1::createVerseRows()
         quill->setObjectName(u"Resim_%1"_s.arg(n));
         quill->setAccessibleName(u"%1. mısra yazılıyor"_s.arg(n));
         quill->setGeometry(SheetLayout::quillRect(n));
-        quill->setScaledContents(true);
         quill->setAttribute(Qt::WA_NoMousePropagation);
         quill->hide();
         m_quills[n] = quill;
@@ -228,8 +227,8 @@ void Form1::setQuillVisible(int n, bool visible)
     // A hidden quill needs no picture: it takes one the first time it shows, so that no
     // picture is decoded before the window's first frame that the frame does not show.
     if (visible && quill->pixmap().isNull())
-        quill->setPixmap(
-            loadQuill(n <= SheetLayout::LastLeftColumnLine ? Qt::LeftEdge : Qt::RightEdge));
+        quill->setPixmap(loadQuill(
+            n <= SheetLayout::LastLeftColumnLine ? Qt::LeftEdge : Qt::RightEdge, quill->size()));
     quill->setVisible(visible);
 }
 

@@ -347,19 +347,23 @@ void TestForm1::shownQuillPointsAtItsLine_data()
     QTest::newRow("last line") << 32 << "quill-right";
 }
 
-// The quills take their pictures only when they first show: the one shown must hold its own.
+// The quills take their pictures only when they first show: the one shown must hold its own,
+// at the quill's size on this screen.
 void TestForm1::shownQuillPointsAtItsLine()
 {
     QFETCH(int, line);
     QFETCH(QString, picture);
     Form1 form;
     showAndEnter(form, line);
-    const QString file =
-        form.devicePixelRatio() > 1.0 ? picture + u"@2x.png"_s : picture + u".gif"_s;
+    const qreal ratio = form.devicePixelRatio();
+    const QString file = ratio > 1.0 ? picture + u"@2x.png"_s : picture + u".gif"_s;
+    const QSize shown = quill(form, line)->size() * ratio;
     // Premultiplied: a transparent pixel's colour is not part of the picture.
     const auto format = QImage::Format_ARGB32_Premultiplied;
     QCOMPARE(quill(form, line)->pixmap().toImage().convertToFormat(format),
-             QImage(u":/"_s + file).convertToFormat(format));
+             QImage(u":/"_s + file)
+                 .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .convertToFormat(format));
 }
 
 QTEST_MAIN(TestForm1)
