@@ -48,8 +48,15 @@ void CounterLabel::setCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
+    const QRect before = drawnArea();
     m_caption = caption;
-    if (parentWidget())
+    const QRect after = drawnArea();
+    // A caption inside the box, before and after, is the counter's own repaint (the window's
+    // under it, joined with the other widgets' that the same event made); one that reaches
+    // past the box is the window's.
+    if (geometry().contains(before | after))
+        update();
+    else if (parentWidget())
         parentWidget()->update(freeSpace());
     describeCount();
 }
