@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +37,10 @@ CounterLabel::CounterLabel(int n, QWidget *countedLine, const QRect &geometry, c
     }();
     Q_UNUSED(accessible);
     SheetLook::setUpShownText(this, geometry, font);
-    m_text.setTextFormat(Qt::PlainText);
+    m_text.setCacheEnabled(true); // the shaped caption is kept for drawing
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    m_text.setTextOption(oneLine);
 }
 
 QString CounterLabel::caption() const
@@ -48,17 +52,24 @@ void CounterLabel::setCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
-    const QRect before = drawnArea();
+    // Before the counter shows, nothing is drawn: its first paint lays the caption out.
+    const bool shown = isVisible();
+    const QRect before = shown ? drawnArea() : QRect();
     m_caption = caption;
-    const QRect after = drawnArea();
-    // A caption inside the box, before and after, is the counter's own repaint (the window's
-    // under it, joined with the other widgets' that the same event made); one that reaches
-    // past the box is the window's.
-    if (geometry().contains(before | after))
+    if (shown)
+        repaintCaption(before);
+    describeCount();
+}
+
+// A caption inside the box, before and after, is the counter's own repaint (the window's under
+// it, joined with the other widgets' that the same event made); one that reaches past the box
+// is the window's.
+void CounterLabel::repaintCaption(const QRect &before)
+{
+    if (geometry().contains(before | drawnArea()))
         update();
     else if (parentWidget())
         parentWidget()->update(freeSpace());
-    describeCount();
 }
 
 // What screen readers hear of the count.
@@ -78,10 +89,13 @@ void CounterLabel::layOutCaption() const
     if (m_text.text() == m_caption && !m_drawnArea.isNull())
         return;
     m_text.setText(m_caption);
-    // Laid out here, in the counter's font, and kept for drawing.
-    m_text.prepare(QTransform(), font());
+    m_text.setFont(font());
+    m_text.beginLayout();
+    QTextLine line = m_text.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 256); // one line, however long
+    m_text.endLayout();
+    const qreal width = line.naturalTextWidth();
     const QRect box = geometry();
-    const qreal width = m_text.size().width();
     const QRect space = freeSpace();
     const qreal shown = width <= box.width() ? width : std::min(width, qreal(space.width()));
     const qreal centredLeft = box.left() + (box.width() - width) / 2;
@@ -124,7 +138,7 @@ void CounterLabel::paintCaption(QPainter &painter) const
     painter.setPen(palette().color(QPalette::WindowText));
     painter.translate(m_origin);
     painter.scale(m_condensed, 1);
-    painter.drawStaticText(QPointF(0, 0), m_text);
+    m_text.draw(&painter, QPointF(0, 0));
     painter.restore();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QStaticText>
+#include <QTextLayout>
 #include <QWidget>
 
 class QPainter;
@@ -34,6 +34,7 @@ public:
 
 private:
     void layOutCaption() const;
+    void repaintCaption(const QRect &before);
     void describeCount();
     QRect freeSpace() const;
 
@@ -41,7 +42,7 @@ private:
     QWidget *m_countedLine;
     QString m_caption;
     // The caption as last laid out, which is what the window draws.
-    mutable QStaticText m_text;
+    mutable QTextLayout m_text;
     mutable QPointF m_origin; // the caption's top left corner, in the window
     mutable qreal m_condensed = 1;
     mutable QRect m_drawnArea;
