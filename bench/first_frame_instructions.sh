@@ -12,50 +12,17 @@
 #              here when the programs are missing or out of date)
 #   KEEP       a folder to keep the callgrind outputs in, for callgrind_annotate
 #
-# Debian packages it needs (installed when missing, as scripts/run.sh does):
-#   valgrind xvfb x11-utils cmake ninja-build g++ qt6-base-dev
+# Debian packages it needs: see callgrind_session.sh.
 set -euo pipefail
 
-REQUIRED_PACKAGES=(valgrind xvfb x11-utils cmake ninja-build g++ qt6-base-dev)
-
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$ROOT/scripts/packages.sh"
-BUILD_DIR=${BUILD_DIR:-$ROOT/build/bench-dev}
-
-ensure_packages "${REQUIRED_PACKAGES[@]}"
-
-if [[ ! -f $BUILD_DIR/build.ninja ]]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$BUILD_DIR" --target velmorin_first_paint floor_window floor_widgets >/dev/null
-
-source "$ROOT/tests/support/display.sh"
-
-WORK=$(mktemp -d /tmp/velmorin-instructions.XXXXXX)
-mkdir -m 700 "$WORK/runtime"
-export XDG_RUNTIME_DIR=$WORK/runtime
-cleanup() {
-    display_stop
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-display_start x11 "$WORK" 1280x1024 || { echo "$DISPLAY_ERROR" >&2; exit 1; }
-
-# The same small, explicit environment for all three, as in startup_vs_floor.sh: no session bus,
-# so both look for one for accessibility, fail and go on alike.
-run_env=(env -i "DISPLAY=$DISPLAY" "HOME=$HOME" "PATH=$PATH" LANG=C.UTF-8
-         "XDG_RUNTIME_DIR=$WORK/runtime" QT_QPA_PLATFORM=xcb)
+source "$ROOT/bench/callgrind_session.sh"
+callgrind_session_start velmorin_first_paint floor_window floor_widgets
 
 # Total instructions of one program's run, all threads; it ends itself after its first frame.
 instructions() {
-    local name=$1
-    shift
-    "${run_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$WORK/callgrind.$name" \
-        "$@" >"$WORK/$name.log" 2>&1 ||
-        { echo "$name failed under callgrind:" >&2; cat "$WORK/$name.log" >&2; exit 1; }
-    sed -n 's/^summary: //p' "$WORK/callgrind.$name"
+    callgrind_run "$@"
+    callgrind_total "$WORK/callgrind.$1"
 }
 
 echo "Instructions to the end of the first frame (callgrind, display $DISPLAY)"
@@ -68,8 +35,4 @@ awk -v b="$bare" -v f="$floor" -v v="$velmorin" 'BEGIN {
     printf "velmorin       %8.1f M\n", v / 1e6
     printf "velmorin / floor_widgets  %.3f  (goal <= 1.05: %s)\n", v / f, v / f <= 1.05 ? "met" : "NOT met"
 }'
-if [[ -n ${KEEP:-} ]]; then
-    mkdir -p "$KEEP"
-    cp "$WORK"/callgrind.* "$KEEP"/
-    echo "callgrind outputs: $KEEP"
-fi
+callgrind_keep

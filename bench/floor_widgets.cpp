@@ -12,12 +12,16 @@
 //   32 labels       hidden picture holders, one per verse line
 //    4 labels       the command captions
 //
-//   floor_widgets [--quit-after-first-paint]
+//   floor_widgets [--quit-after-first-paint | --drive-input]
+//
+// --drive-input plays the typing, Tabs and rest of input_driver.h, for input_instructions.sh.
 #include "SheetLayout.h"
 #include "floor_common.h"
+#include "input_driver.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 namespace {
 
@@ -88,5 +92,8 @@ int main(int argc, char *argv[])
     if (Floor::hasOption(argc, argv, "--quit-after-first-paint"))
         window.quitAfterFirstPaint();
     window.show();
+    std::optional<InputBench::Driver> driver;
+    if (Floor::hasOption(argc, argv, "--drive-input"))
+        driver.emplace();
     return application.exec();
 }

@@ -4,8 +4,9 @@
 // starts, as any widget does on its first text; only the resolution is timed.
 //
 //   font_cost sheet|installed [FONTS]
-//     sheet      the fonts as SheetFonts builds them (a list of families, the first ones
-//                usually missing outside Windows)
+//     sheet      the fonts as SheetFonts builds them for the window, the title box, the
+//                captions, the verse lines and the extra counter (a list of families, the first
+//                ones usually missing outside Windows)
 //     installed  the same sizes and weights, each asked for by one installed family: by
 //                default what Debian 12 resolves the lists to (DejaVu Sans, Caladea,
 //                Liberation Mono; "sheet" prints them), or VELMORIN_SANS, VELMORIN_SERIF,
@@ -52,21 +53,21 @@ bool fontFor(const QString &name, bool sheet, QFont *font)
 {
     using namespace Velmorin;
     if (name == QLatin1String("serif"))
-        *font = sheet ? SheetFonts::serif(8.25)
+        *font = sheet ? SheetFonts::window()
                       : single("VELMORIN_SERIF", "Caladea", 8.25, QFont::Normal, QFont::Serif);
     else if (name == QLatin1String("sans"))
         *font = sheet
-                    ? SheetFonts::sans(8.25, QFont::Normal)
+                    ? SheetFonts::titleBox()
                     : single("VELMORIN_SANS", "DejaVu Sans", 8.25, QFont::Normal, QFont::SansSerif);
     else if (name == QLatin1String("bold"))
-        *font = sheet ? SheetFonts::sans(8.25, QFont::Bold)
+        *font = sheet ? SheetFonts::caption()
                       : single("VELMORIN_SANS", "DejaVu Sans", 8.25, QFont::Bold, QFont::SansSerif);
     else if (name == QLatin1String("small"))
         *font = sheet
-                    ? SheetFonts::sans(6.75, QFont::Normal)
+                    ? SheetFonts::verseLine()
                     : single("VELMORIN_SANS", "DejaVu Sans", 6.75, QFont::Normal, QFont::SansSerif);
     else if (name == QLatin1String("mono"))
-        *font = sheet ? SheetFonts::mono(8.25)
+        *font = sheet ? SheetFonts::extraCounter()
                       : single("VELMORIN_MONO", "Liberation Mono", 8.25, QFont::Normal,
                                QFont::Monospace);
     else

@@ -2,6 +2,7 @@
 #include "CommandLabel.h"
 
 #include "CommandLabelAccessible.h"
+#include "SheetLook.h"
 
 #include <QMouseEvent>
 
@@ -33,9 +34,7 @@ QColor CommandLabel::textColour() const
 
 void CommandLabel::setTextColour(QRgb colour)
 {
-    QPalette labelPalette = palette();
-    labelPalette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    setPalette(labelPalette);
+    SheetLook::setTextColour(this, colour);
 }
 
 void CommandLabel::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SheetLayout.h"
+
 #include <QLabel>
 
 namespace Velmorin {
@@ -12,9 +14,9 @@ class CommandLabel : public QLabel {
     Q_OBJECT
 
 public:
-    static constexpr QRgb RestColour = 0xff0000ff;    // blue
-    static constexpr QRgb HoverColour = 0xffffffff;   // white
-    static constexpr QRgb PressedColour = 0xffff0000; // red
+    static constexpr QRgb RestColour = SheetLayout::TextColour;
+    static constexpr QRgb HoverColour = SheetLayout::HoverColour;
+    static constexpr QRgb PressedColour = SheetLayout::PressedColour;
 
     CommandLabel(const QString &caption, QWidget *parent);
 

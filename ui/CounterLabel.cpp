@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CounterLabel.h"
 
-#include "CommandLabel.h"
-#include "SheetLayout.h"
+#include "SheetLook.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -15,31 +17,102 @@ namespace {
 
 constexpr int Clearance = 1; // pixels kept free towards the window's edge and the line box
 
+// Screen readers meet a counter as the static text it shows.
+QAccessibleInterface *createForCounter(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(CounterLabel::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+}
+
 } // namespace
 
 CounterLabel::CounterLabel(int n, QWidget *countedLine, const QRect &geometry, const QFont &font,
                            QWidget *parent)
-    : QLabel(parent), m_number(n), m_countedLine(countedLine)
+    : QWidget(parent), m_number(n), m_countedLine(countedLine)
 {
-    setTextFormat(Qt::PlainText);
-    setGeometry(geometry);
-    setFont(font);
-    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // Movement over a counter is its own: it must not reach the window.
-    setAttribute(Qt::WA_NoMousePropagation);
-    QPalette blueText = palette();
-    blueText.setColor(QPalette::WindowText, QColor::fromRgb(CommandLabel::RestColour));
-    setPalette(blueText);
+    static const bool accessible = [] {
+        QAccessible::installFactory(createForCounter);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    SheetLook::setUpShownText(this, geometry, font);
+    m_text.setCacheEnabled(true); // the shaped caption is kept for drawing
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    m_text.setTextOption(oneLine);
+}
+
+QString CounterLabel::caption() const
+{
+    return m_caption;
 }
 
 void CounterLabel::setCaption(const QString &caption)
 {
-    setText(caption);
-    if (parentWidget())
+    if (caption == m_caption)
+        return;
+    // Before the counter shows, nothing is drawn: its first paint lays the caption out.
+    const bool shown = isVisible();
+    const QRect before = shown ? drawnArea() : QRect();
+    m_caption = caption;
+    if (shown)
+        repaintCaption(before);
+    describeCount();
+}
+
+// A caption inside the box, before and after, is the counter's own repaint (the window's under
+// it, joined with the other widgets' that the same event made); one that reaches past the box
+// is the window's.
+void CounterLabel::repaintCaption(const QRect &before)
+{
+    if (geometry().contains(before | drawnArea()))
+        update();
+    else if (parentWidget())
         parentWidget()->update(freeSpace());
+}
+
+// What screen readers hear of the count.
+void CounterLabel::describeCount()
+{
     if (!m_countedLine)
         return;
-    setAccessibleName(u"%1. mısranın hece sayısı: %2"_s.arg(m_number).arg(caption));
+    setAccessibleName(u"%1. mısranın hece sayısı: %2"_s.arg(m_number).arg(m_caption));
+}
+
+// The caption's place: centred on the box at the top where it fits; else centred on the
+// box, kept inside the free space, condensed to fit it. Laid out when first drawn: a rule
+// may clear a count and write it back before anything is drawn.
+void CounterLabel::layOutCaption() const
+{
+    if (m_text.text() == m_caption && !m_drawnArea.isNull())
+        return;
+    m_text.setText(m_caption);
+    m_text.setFont(font());
+    m_text.beginLayout();
+    QTextLine line = m_text.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 256); // one line, however long
+    m_text.endLayout();
+    const qreal width = line.naturalTextWidth();
+    const QRect box = geometry();
+    const QRect space = freeSpace();
+    const qreal shown = width <= box.width() ? width : std::min(width, qreal(space.width()));
+    const qreal centredLeft = box.left() + (box.width() - width) / 2;
+    m_condensed = shown / width;
+    m_origin = QPointF(width <= box.width()
+                           ? centredLeft
+                           : std::clamp(box.center().x() + 0.5 - shown / 2, qreal(space.left()),
+                                        space.left() + space.width() - shown),
+                       box.top());
+    m_drawnArea = QRectF(m_origin, QSizeF(shown, box.height())).toAlignedRect() | box;
+}
+
+QRect CounterLabel::drawnArea() const
+{
+    if (isHidden() || m_caption.isEmpty())
+        return {};
+    layOutCaption();
+    return m_drawnArea;
 }
 
 // The bare background beside the box: from the window's left edge to the line box in the
@@ -57,31 +130,15 @@ QRect CounterLabel::freeSpace() const
 
 void CounterLabel::paintCaption(QPainter &painter) const
 {
-    if (isHidden() || text().isEmpty())
+    if (drawnArea().isEmpty())
         return;
     painter.save();
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect box = geometry();
-    const qreal width = QFontMetricsF(font()).horizontalAdvance(text());
-    if (width <= box.width()) {
-        painter.drawText(box, int(alignment()), text());
-    } else {
-        // Centred on the box, kept inside the free space, condensed to fit it.
-        const QRect space = freeSpace();
-        const qreal shown = std::min(width, qreal(space.width()));
-        const qreal left = std::clamp(box.center().x() + 0.5 - shown / 2, qreal(space.left()),
-                                      space.left() + space.width() - shown);
-        painter.translate(left, box.top());
-        painter.scale(shown / width, 1);
-        painter.drawText(QRectF(0, 0, width, box.height()), Qt::AlignLeft | Qt::AlignTop, text());
-    }
+    painter.translate(m_origin);
+    painter.scale(m_condensed, 1);
+    m_text.draw(&painter, QPointF(0, 0));
     painter.restore();
-}
-
-void CounterLabel::paintEvent(QPaintEvent *)
-{
-    // Nothing: the window draws the caption (paintCaption), which may reach past the box.
 }
 
 } // namespace Velmorin

@@ -10,6 +10,7 @@
 #include "PoemComposer.h"
 #include "SheetFonts.h"
 #include "SheetLayout.h"
+#include "SheetLook.h"
 #include "SheetPictures.h"
 #include "Syllables.h"
 
@@ -17,6 +18,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
@@ -39,20 +41,14 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const QString &prompt,
     return QMessageBox::StandardButton(box.exec());
 }
 
-// A label that shows something but reacts to nothing: mouse movement over it must not
-// reach the window either.
+// A label that shows something but reacts to nothing.
 QLabel *createPlainLabel(const QString &text, const QRect &geometry, const QFont &font,
                          QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setAttribute(Qt::WA_NoMousePropagation);
-    QPalette blueText = label->palette();
-    blueText.setColor(QPalette::WindowText, QColor::fromRgb(CommandLabel::RestColour));
-    label->setPalette(blueText);
+    SheetLook::setUpShownText(label, geometry, font);
     return label;
 }
 
@@ -77,7 +73,7 @@ Form1::Form1(QWidget *parent)
     createCommandLabels();
     // The window's own face shows in none of its elements; set last, so that no element is
     // first laid out in it.
-    setFont(SheetFonts::serif(8.25));
+    setFont(SheetFonts::window());
 
     // Every input event of the program comes here before it is delivered (deliverInput()).
     qApp->installEventFilter(this);
@@ -107,19 +103,19 @@ void Form1::createTitle()
     m_title = new FlatLineEdit(Qt::AlignHCenter, this);
     m_title->setObjectName(u"Baslik"_s);
     m_title->setGeometry(SheetLayout::TitleBox);
-    m_title->setFont(SheetFonts::sans(8.25, QFont::Normal));
+    m_title->setFont(SheetFonts::titleBox());
     m_title->setToolTip(u"Şiirin Başlığı"_s);
     m_title->setAccessibleName(u"Şiirin başlığı"_s);
 
-    QLabel *titleLabel = createPlainLabel(u"BAŞLIK"_s, SheetLayout::TitleLabel,
-                                          SheetFonts::sans(8.25, QFont::Bold), this);
+    QLabel *titleLabel =
+        createPlainLabel(u"BAŞLIK"_s, SheetLayout::TitleLabel, SheetFonts::caption(), this);
     titleLabel->setObjectName(u"Label4"_s);
 }
 
 void Form1::createVerseRows()
 {
-    const QFont lineFont = SheetFonts::sans(6.75, QFont::Normal);
-    const QFont counterFont = SheetFonts::sans(8.25, QFont::Bold);
+    const QFont lineFont = SheetFonts::verseLine();
+    const QFont counterFont = SheetFonts::counter();
 
     for (int n = 1; n <= LineCount; ++n) {
         auto *line = new FlatLineEdit(Qt::AlignLeft, this);
@@ -132,13 +128,12 @@ void Form1::createVerseRows()
 
         m_counters[n] = new CounterLabel(n, line, SheetLayout::counterRect(n), counterFont, this);
         m_counters[n]->setObjectName(u"Sayac_%1"_s.arg(n));
-        setCounter(n, u"0"_s); // the caption and what screen readers hear of it
+        m_counters[n]->setCaption(u"0"_s); // the caption and what screen readers hear of it
 
         auto *quill = new QLabel(this);
         quill->setObjectName(u"Resim_%1"_s.arg(n));
         quill->setAccessibleName(u"%1. mısra yazılıyor"_s.arg(n));
         quill->setGeometry(SheetLayout::quillRect(n));
-        quill->setScaledContents(true);
         quill->setAttribute(Qt::WA_NoMousePropagation);
         quill->hide();
         m_quills[n] = quill;
@@ -146,7 +141,7 @@ void Form1::createVerseRows()
 
     // The counter after line 32: the enter rule of line 32 reads and writes it back.
     m_counters[CounterCount] = new CounterLabel(CounterCount, nullptr, SheetLayout::ExtraCounter,
-                                                SheetFonts::mono(8.25), this);
+                                                SheetFonts::extraCounter(), this);
     m_counters[CounterCount]->setCaption(u"0"_s);
     m_counters[CounterCount]->setObjectName(u"Sayac_%1"_s.arg(CounterCount));
     m_counters[CounterCount]->hide();
@@ -189,7 +184,7 @@ CommandLabel *Form1::createCommandLabel(const QString &caption, const QString &t
     auto *label = new CommandLabel(caption, this);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setFont(SheetFonts::sans(8.25, QFont::Bold));
+    label->setFont(SheetFonts::caption());
     label->setToolTip(toolTip);
     return label;
 }
@@ -220,6 +215,7 @@ void Form1::runRules(const std::function<void(LineRules &)> &rule)
     LineRules rules(*this);
     rule(rules);
     applyLineWrites();
+    applyCounterWrites();
     m_describer->describe(m_focusedElement);
 }
 
@@ -235,12 +231,23 @@ void Form1::applyLineWrites()
 
 QString Form1::counter(int n) const
 {
-    return m_counters.at(n)->text();
+    const std::optional<QString> &written = m_counterWrites.at(n);
+    return written ? *written : m_counters.at(n)->caption();
 }
 
 void Form1::setCounter(int n, const QString &caption)
 {
-    m_counters.at(n)->setCaption(caption);
+    m_counterWrites.at(n) = caption;
+}
+
+// Entering a line clears two counts and writes them back: only what a rule leaves changed
+// is redrawn and told to screen readers.
+void Form1::applyCounterWrites()
+{
+    for (int n = 1; n <= CounterCount; ++n) {
+        if (const std::optional<QString> written = std::exchange(m_counterWrites[n], {}))
+            m_counters[n]->setCaption(*written);
+    }
 }
 
 void Form1::setQuillVisible(int n, bool visible)
@@ -249,8 +256,8 @@ void Form1::setQuillVisible(int n, bool visible)
     // A hidden quill needs no picture: it takes one the first time it shows, so that no
     // picture is decoded before the window's first frame that the frame does not show.
     if (visible && quill->pixmap().isNull())
-        quill->setPixmap(
-            loadQuill(n <= SheetLayout::LastLeftColumnLine ? Qt::LeftEdge : Qt::RightEdge));
+        quill->setPixmap(loadQuill(
+            n <= SheetLayout::LastLeftColumnLine ? Qt::LeftEdge : Qt::RightEdge, quill->size()));
     quill->setVisible(visible);
 }
 
@@ -405,20 +412,28 @@ void Form1::activateAgain()
     activateWindow();
 }
 
-void Form1::paintEvent(QPaintEvent *)
+void Form1::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // The colour shows only where the picture does not reach (nowhere, with the picture
     // shipped); filling under the picture as well would be wasted on every frame.
-    const QRegion bare =
-        QRegion(rect()) - QRect(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
-    for (const QRect &part : bare)
-        painter.fillRect(part, QColor::fromRgb(SheetLayout::BackgroundColour));
+    const QRect pictured(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    if (!pictured.contains(rect())) {
+        for (const QRect &part : QRegion(rect()) - pictured)
+            painter.fillRect(part, QColor::fromRgb(SheetLayout::BackgroundColour));
+    }
     painter.drawPixmap(0, 0, m_background);
-    painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
-    painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
+    // Most repaints are a text box's (its cursor blinks, a key is typed): what does not
+    // reach into the repainted region is not drawn. The divider, one pixel wide, covers up
+    // to two device pixels on a scaled screen.
+    const QRegion &region = event->region();
+    if (region.intersects(
+            QRect(SheetLayout::DividerTop, SheetLayout::DividerBottom).adjusted(-1, -1, 1, 1))) {
+        painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
+        painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
+    }
     for (const CounterLabel *counter : m_counters) {
-        if (counter)
+        if (counter && region.intersects(counter->drawnArea()))
             counter->paintCaption(painter);
     }
 }
@@ -442,6 +457,8 @@ void Form1::compose()
     for (int n = 1; n <= LineCount; ++n)
         lines << line(n);
     Form2 preview;
+    // Composing appends the poem to what the preview's box holds. A preview is made afresh
+    // for each composition (closing one discards it), so that prior text is always empty.
     preview.setPoemText(composePoem(title(), lines, preview.poemText()));
     preview.showModally();
     activateAgain();

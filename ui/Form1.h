@@ -4,13 +4,16 @@
 // The main window: the poem sheet and its four commands.
 //
 // - Layout (positions, sizes, colours; fonts and pictures): SheetLayout.h for this window,
-//   PreviewLayout.h for the preview; SheetFonts and SheetPictures. Tab order: built here.
+//   PreviewLayout.h for the preview; SheetFonts (a font per kind of text), SheetLook (the
+//   setup of a shown text) and SheetPictures. Tab order: built here.
 // - Line and title rules (fill order, counting, capitals, quills, reset, and which rule a
 //   focus move runs): core/LineRules. They reach the window through the PoemSheet
 //   interface, which this window implements privately: nothing else calls it.
 // - Every rule run goes through runRules(), which then writes the rule's line texts into the
 //   boxes, once and only where they changed: a box lays out its whole text on every write,
-//   which a long line makes costly.
+//   which a long line makes costly. Its counts go to the counters the same way: entering a
+//   line clears two counts and writes them back. Then the screen readers' descriptions of
+//   the counts are written (LineCountDescriber).
 // - Focus: every move of the focus between the sheet's boxes reaches elementFocused(), which
 //   hands the element left and the element entered to LineRules::focusMoved(): a gain of
 //   focus seen by eventFilter(), or, while the window is not active (no focus events then),
@@ -18,11 +21,11 @@
 //   after the rule has returned: from the event loop, or before the next input event if one
 //   comes first, so that no key, paste or drop reaches a box the rules did not let the focus
 //   rest in (see eventFilter()).
-// - Counters: CounterLabel; this window draws their captions, which a wide count takes past
-//   the counter's box. What screen readers hear of the counts: LineCountDescriber, after
-//   every rule run; of the text boxes: LineBoxAccessible. Text boxes: FlatLineEdit (the flat
-//   frame, left to right) on OneLineEdit (one line; text from the mouse only while it holds
-//   the focus).
+// - Counters: CounterLabel, which lays out and places its caption; a wide count reaches past
+//   the counter's box, so the window's repaint has each counter it reaches draw its caption.
+//   Text boxes: FlatLineEdit (the flat frame, left to right) on OneLineEdit (one line; text
+//   from the mouse only while it holds the focus); what screen readers read of them:
+//   LineBoxAccessible.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
@@ -55,6 +58,8 @@ public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
 
+    // The window's one public operation besides its elements, by its design: the vowel count
+    // of a line, under its own name. Nothing here calls it; the rules count with core's.
     static qint64 SesliSay(QStringView text);
 
 protected:
@@ -83,11 +88,12 @@ private:
     void createCommandLabels();
     CommandLabel *createCommandLabel(const QString &caption, const QString &toolTip,
                                      const QRect &geometry, const QString &name);
-    // The only way to run a rule on this window: runs it, then writes its line texts.
+    // The only way to run a rule on this window: runs it, then writes its line texts and counts.
     void runRules(const std::function<void(LineRules &)> &rule);
     void applyLineWrites();
     void requestFocus(int element);
     void carryOutFocusRequest();
+    void applyCounterWrites();
     void moveFocusTo(int element);
     void elementFocused(int element);
     void focusObjectChanged(QObject *object);
@@ -104,8 +110,9 @@ private:
     std::array<FlatLineEdit *, LineCount + 1> m_lines{};
     std::array<CounterLabel *, CounterCount + 1> m_counters{};
     std::array<QLabel *, LineCount + 1> m_quills{};
-    std::array<QString, ScratchCount + 1> m_scratch;                // the hidden Text1..Text3
-    std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes
+    std::array<QString, ScratchCount + 1> m_scratch;                      // the hidden Text1..Text3
+    std::array<std::optional<QString>, LineCount + 1> m_lineWrites;       // not yet in the boxes
+    std::array<std::optional<QString>, CounterCount + 1> m_counterWrites; // not yet shown
     std::array<CommandLabel *, 4> m_commandLabels{};
     LineCountDescriber *m_describer = nullptr;
     int m_focusedElement = TitleElement;

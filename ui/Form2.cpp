@@ -53,7 +53,7 @@ Form2::Form2(QWidget *parent) : QDialog(parent)
     m_closeLabel = new CommandLabel(u"KAPAT"_s, this);
     m_closeLabel->setObjectName(u"Label1"_s);
     m_closeLabel->setGeometry(PreviewLayout::CloseLabel);
-    m_closeLabel->setFont(SheetFonts::sans(8.25, QFont::Bold));
+    m_closeLabel->setFont(SheetFonts::caption());
     connect(m_closeLabel, &CommandLabel::clicked, this, &QDialog::accept);
 }
 

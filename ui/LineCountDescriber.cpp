@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineCountDescriber.h"
 
+#include "CounterLabel.h"
 #include "SpokenNotice.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <utility>
 
@@ -24,10 +24,10 @@ LineCountDescriber::LineCountDescriber(const Lines &elements, const Counters &co
 
 QString LineCountDescriber::described(int element, int left) const
 {
-    const QString own = element == 0 ? QString() : u"%1 hece"_s.arg(m_counters[element]->text());
+    const QString own = element == 0 ? QString() : u"%1 hece"_s.arg(m_counters[element]->caption());
     if (left == element || left == 0 || m_elements[left]->text().isEmpty())
         return own;
-    const QString heard = u"%1. mısra: %2 hece"_s.arg(left).arg(m_counters[left]->text());
+    const QString heard = u"%1. mısra: %2 hece"_s.arg(left).arg(m_counters[left]->caption());
     return own.isEmpty() ? heard : heard + u". "_s + own;
 }
 

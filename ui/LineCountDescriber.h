@@ -5,12 +5,12 @@
 #include <QString>
 #include <array>
 
-class QLabel;
 class QLineEdit;
 class QWidget;
 
 namespace Velmorin {
 
+class CounterLabel;
 class SpokenNotice;
 
 // What a screen reader hears of the syllable counts besides the counters themselves: each
@@ -34,8 +34,8 @@ class LineCountDescriber : public QObject {
 
 public:
     static constexpr int LineCount = 32;
-    using Lines = std::array<QLineEdit *, LineCount + 1>; // [0] the title, [n] line n
-    using Counters = std::array<QLabel *, LineCount + 1>; // [n] the counter of line n
+    using Lines = std::array<QLineEdit *, LineCount + 1>;       // [0] the title, [n] line n
+    using Counters = std::array<CounterLabel *, LineCount + 1>; // [n] the counter of line n
 
     // The notice lives in window.
     LineCountDescriber(const Lines &elements, const Counters &counters, QWidget *window);

@@ -32,8 +32,6 @@ QFont font(const QStringList &families, qreal points, QFont::Weight weight, QFon
     return result;
 }
 
-} // namespace
-
 // Each list is looked up once: the installed faces do not change while the program runs.
 QFont sans(qreal points, QFont::Weight weight)
 {
@@ -52,6 +50,38 @@ QFont serif(qreal points)
 {
     static const QStringList families = installedChoice({u"Cambria"_s, u"Caladea"_s});
     return font(families, points, QFont::Normal, QFont::Serif);
+}
+
+} // namespace
+
+QFont titleBox()
+{
+    return sans(8.25, QFont::Normal);
+}
+
+QFont verseLine()
+{
+    return sans(6.75, QFont::Normal);
+}
+
+QFont caption()
+{
+    return sans(8.25, QFont::Bold);
+}
+
+QFont counter()
+{
+    return caption();
+}
+
+QFont extraCounter()
+{
+    return mono(8.25);
+}
+
+QFont window()
+{
+    return serif(8.25);
 }
 
 } // namespace Velmorin::SheetFonts

@@ -76,6 +76,11 @@ inline constexpr QRect ExtraCounter = twipsRect(14085, 405, 375, 375);
 inline constexpr QPoint DividerTop{twipsToPixels(6525), twipsToPixels(1185)};
 inline constexpr QPoint DividerBottom{twipsToPixels(6525), twipsToPixels(9420)};
 
+// The sheet's colours. Every text that is not typed (the title label, the counters, the
+// commands at rest) is blue; a command turns white under the pointer and red when pressed.
+inline constexpr QRgb TextColour = qRgb(0, 0, 255);
+inline constexpr QRgb HoverColour = qRgb(255, 255, 255);
+inline constexpr QRgb PressedColour = qRgb(255, 0, 0);
 // Light lavender blue under the background picture; the picture covers it all.
 inline constexpr QRgb BackgroundColour = qRgb(192, 192, 255);
 inline constexpr QRgb DividerColour = qRgb(0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace Velmorin {
 
@@ -17,11 +18,25 @@ QPixmap loadPicture(const QString &name, const QString &doubleSizeName)
     return doubleSize;
 }
 
-QPixmap loadQuill(Qt::Edge nib)
+// Decoded and scaled once per nib, then shared by every quill that shows it: each line of a
+// column shows the same picture, and a Tab shows one more.
+QPixmap loadQuill(Qt::Edge nib, const QSize &size)
 {
-    if (nib == Qt::LeftEdge)
-        return loadPicture(u"quill-left.gif"_s, u"quill-left@2x.png"_s);
-    return loadPicture(u"quill-right.gif"_s, u"quill-right@2x.png"_s);
+    const bool left = nib == Qt::LeftEdge;
+    const QString key = u"velmorin-quill-%1-%2x%3"_s.arg(left ? u"left"_s : u"right"_s)
+                            .arg(size.width())
+                            .arg(size.height());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    const QPixmap drawn = left ? loadPicture(u"quill-left.gif"_s, u"quill-left@2x.png"_s)
+                               : loadPicture(u"quill-right.gif"_s, u"quill-right@2x.png"_s);
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    picture = QPixmap::fromImage(
+        drawn.toImage().scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    picture.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 QIcon loadWindowIcon()

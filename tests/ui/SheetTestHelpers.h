@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CommandLabel.h"
+#include "CounterLabel.h"
 #include "Form2.h"
 
 #include <QApplication>
@@ -33,9 +34,9 @@ inline QLineEdit *verseLine(QWidget &window, int n)
     return element<QLineEdit>(window, QStringLiteral("Satirlar_%1").arg(n));
 }
 
-inline QLabel *counter(QWidget &window, int n)
+inline Velmorin::CounterLabel *counter(QWidget &window, int n)
 {
-    return element<QLabel>(window, QStringLiteral("Sayac_%1").arg(n));
+    return element<Velmorin::CounterLabel>(window, QStringLiteral("Sayac_%1").arg(n));
 }
 
 inline QLabel *quill(QWidget &window, int n)

@@ -220,7 +220,7 @@ void TestAccessibility::counterNameFollowsItsCount()
     showAndActivate(form);
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
     typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
-    QTRY_COMPARE(counter(form, 1)->text(), QStringLiteral("3"));
+    QTRY_COMPARE(counter(form, 1)->caption(), QStringLiteral("3"));
     QCOMPARE(accessibleName(counter(form, 1)), u"1. mısranın hece sayısı: 3"_s);
 }
 
@@ -235,12 +235,12 @@ void TestAccessibility::lineDescriptionHoldsItsCount()
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
     typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
     typeAndLeave(verseLine(form, 2), u"kırmızı gül açar"_s);
-    QTRY_COMPARE(counter(form, 2)->text(), u"6"_s);
+    QTRY_COMPARE(counter(form, 2)->caption(), u"6"_s);
     QTRY_COMPARE(description(form, 1), u"3 hece"_s);
     QTRY_COMPARE(description(form, 2), u"6 hece"_s);
 
     press(element<QWidget>(form, u"Label3"_s)); // RESETLE
-    QTRY_COMPARE(counter(form, 1)->text(), u"0"_s);
+    QTRY_COMPARE(counter(form, 1)->caption(), u"0"_s);
     QTRY_COMPARE(description(form, 1), u"0 hece"_s);
     QTRY_COMPARE(description(form, 2), u"0 hece"_s);
 }

@@ -236,14 +236,14 @@ void TestCommands::resetClearsSheet()
         verseLine(form, n)->setText(QStringLiteral("dize"));
     QTest::mouseClick(verseLine(form, 5), Qt::LeftButton);
     QTRY_COMPARE(shownQuills(form), QList<int>{5});
-    counter(form, 2)->setText("4");
+    counter(form, 2)->setCaption(u"4"_s);
 
     QTest::mouseClick(commandLabel(form, "Label3"), Qt::LeftButton);
     QTRY_COMPARE(QApplication::focusWidget(), element<QWidget>(form, "Baslik"));
     QCOMPARE(element<QLineEdit>(form, "Baslik")->text(), QString());
     for (int n = 1; n <= 32; ++n) {
         QVERIFY(verseLine(form, n)->text().isEmpty());
-        QCOMPARE(counter(form, n)->text(), QStringLiteral("0"));
+        QCOMPARE(counter(form, n)->caption(), QStringLiteral("0"));
     }
     QVERIFY(shownQuills(form).isEmpty());
     QCOMPARE(commandLabel(form, "Label3")->textColour().rgba(), Red);
@@ -361,7 +361,7 @@ void TestCommands::composeWithEmptyTitle()
     QVERIFY(form.findChildren<Velmorin::Form2 *>().isEmpty());
     QTRY_COMPARE(form.focusWidget(), element<QWidget>(form, "Baslik"));
     QVERIFY(shownQuills(form).isEmpty());
-    QCOMPARE(counter(form, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(counter(form, 1)->caption(), QStringLiteral("3"));
 }
 
 void TestCommands::composeShowsPoemAndStartsEmptyEachTime()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the sheet's texts land when drawn: a line's text at the left edge and the title
-// centred whatever script they start with; a count of any size shown whole beside its line.
+// centred whatever script they start with; a count of any size shown whole beside its line,
+// and on the screen as it is drawn afresh.
 #include "CounterLabel.h"
 #include "Form1.h"
 #include "InkHelpers.h"
@@ -21,6 +22,8 @@ private slots:
     void textKeepsItsAlignment();
     void countShowsWhole_data();
     void countShowsWhole();
+    void screenShowsTheNewCount_data();
+    void screenShowsTheNewCount();
 };
 
 namespace {
@@ -38,6 +41,21 @@ QRect inkOf(QLineEdit *box, const QString &text)
     box->setCursorPosition(0);
     const Rendering drawn = render(box);
     return inkWithin(drawn, inside(box), drawn.image.pixel(drawn.image.width() / 2, 1));
+}
+
+// What the screen shows of AREA of a shown window (logical pixels, window coordinates).
+QImage onScreen(QWidget &window, const QRect &area)
+{
+    return window.screen()
+        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// AREA of the window drawn whole, afresh.
+QImage drawnAfresh(QWidget &window, const QRect &area)
+{
+    return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -151,6 +169,41 @@ void TestDrawing::countShowsWhole()
     QVERIFY2(ink.width() >= 0.7 * natural, qPrintable(seen));                     // legible
     if (metrics.horizontalAdvance(caption) <= box.width())
         QVERIFY2(box.contains(ink), qPrintable(seen));
+}
+
+void TestDrawing::screenShowsTheNewCount_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    for (int line : {1, 17}) {
+        QTest::addRow("counter %d, wide to narrow", line) << line << u"4081726"_s << u"3"_s;
+        QTest::addRow("counter %d, narrow to wide", line) << line << u"3"_s << u"40817"_s;
+        QTest::addRow("counter %d, condensed to wide", line) << line << u"4081726"_s << u"4081"_s;
+    }
+}
+
+// The screen is repainted only where something changed: a count that changes leaves none of
+// the old one behind, and a repaint of the line beside it leaves the new one whole.
+void TestDrawing::screenShowsTheNewCount()
+{
+    QFETCH(int, line);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    Form1 form;
+    showAndActivate(form);
+    // The offscreen screen hands back a scaled window's picture cut to its logical size.
+    if (form.devicePixelRatio() != 1)
+        QSKIP("the screen's picture of a scaled window is incomplete");
+    auto *counterBox = counter(form, line);
+    const QRect row(0, counterBox->y(), form.width(), counterBox->height());
+
+    counterBox->setCaption(before);
+    QTRY_COMPARE(onScreen(form, row), drawnAfresh(form, row));
+    counterBox->setCaption(after);
+    verseLine(form, line)->update();
+    QTRY_COMPARE(onScreen(form, row), drawnAfresh(form, row));
 }
 
 QTEST_MAIN(TestDrawing)

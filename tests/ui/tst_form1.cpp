@@ -80,12 +80,12 @@ void TestForm1::startUpState()
     showAndActivate(form);
     QCOMPARE(QApplication::focusWidget(), element<QLineEdit>(form, "Baslik"));
     for (int n = 1; n <= 32; ++n) {
-        QCOMPARE(counter(form, n)->text(), QStringLiteral("0"));
+        QCOMPARE(counter(form, n)->caption(), QStringLiteral("0"));
         QVERIFY(verseLine(form, n)->text().isEmpty());
     }
     QVERIFY(shownQuills(form).isEmpty());
     QVERIFY(!counter(form, 33)->isVisible());
-    QCOMPARE(counter(form, 33)->text(), QStringLiteral("0"));
+    QCOMPARE(counter(form, 33)->caption(), QStringLiteral("0"));
     QCOMPARE(element<QLabel>(form, "Label4")->text(), u"BAŞLIK"_s);
 }
 
@@ -157,13 +157,17 @@ void TestForm1::captionsFitTheirBoxes()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     Form1 form;
-    auto *label = element<QLabel>(form, name);
-    if (!caption.isEmpty())
-        label->setText(caption);
+    auto *label = element<QWidget>(form, name);
+    // A counter shows the caption it is given; a label shows its own.
+    auto *counterBox = qobject_cast<Velmorin::CounterLabel *>(label);
+    if (counterBox)
+        counterBox->setCaption(caption);
+    const QString shown =
+        counterBox ? counterBox->caption() : qobject_cast<QLabel *>(label)->text();
     const QFontMetrics metrics(label->font());
-    QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+    QVERIFY2(metrics.horizontalAdvance(shown) <= label->width(),
              qPrintable(QStringLiteral("%1 wide in %2")
-                            .arg(metrics.horizontalAdvance(label->text()))
+                            .arg(metrics.horizontalAdvance(shown))
                             .arg(label->width())));
     QVERIFY(metrics.height() <= label->height());
 }
@@ -255,7 +259,7 @@ void TestForm1::typingAndLeavingCountsAndCapitalises()
 
     typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
-    QCOMPARE(counter(form, 1)->text(), QStringLiteral("3"));
+    QCOMPARE(counter(form, 1)->caption(), QStringLiteral("3"));
     QCOMPARE(verseLine(form, 1)->text(), u"ANA DAĞ"_s);
     QCOMPARE(shownQuills(form), QList<int>{2});
 }
@@ -270,7 +274,7 @@ void TestForm1::clickingPastEmptyLinesGoesBack()
     clickInto(form, 7);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
     QCOMPARE(verseLine(form, 7)->text(), u"YEDİ GÜL"_s);
-    QCOMPARE(counter(form, 7)->text(), QStringLiteral("3"));
+    QCOMPARE(counter(form, 7)->caption(), QStringLiteral("3"));
     QTRY_COMPARE(shownQuills(form), QList<int>{3});
     QVERIFY(quillInvariantHolds(form));
 }
@@ -285,9 +289,9 @@ void TestForm1::tabOutOfEmptyLineComesBack()
     clickInto(form, 3);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
     QTest::keyClick(verseLine(form, 3), Qt::Key_Tab);
-    QTRY_COMPARE(counter(form, 4)->text(), QStringLiteral("2"));
+    QTRY_COMPARE(counter(form, 4)->caption(), QStringLiteral("2"));
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
-    QCOMPARE(counter(form, 3)->text(), QStringLiteral("0"));
+    QCOMPARE(counter(form, 3)->caption(), QStringLiteral("0"));
     QTRY_COMPARE(shownQuills(form), QList<int>{3});
 }
 
@@ -302,7 +306,7 @@ void TestForm1::hugePasteIsKeptAndCounted()
     QTest::keyClick(verseLine(form, 1), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(verseLine(form, 1)->text().size(), huge.size());
     QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
-    QTRY_COMPARE(counter(form, 1)->text(), QStringLiteral("40000"));
+    QTRY_COMPARE(counter(form, 1)->caption(), QStringLiteral("40000"));
     QCOMPARE(verseLine(form, 1)->text(), QString(u"ŞİİR "_s).repeated(20000));
 }
 
@@ -322,7 +326,7 @@ void TestForm1::invariantAfterDeactivation()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
     QCOMPARE(shownQuills(form), QList<int>{2});
-    QCOMPARE(counter(form, 1)->text(), QStringLiteral("0")); // line 1 was never left again
+    QCOMPARE(counter(form, 1)->caption(), QStringLiteral("0")); // line 1 was never left again
 }
 
 void TestForm1::invariantAfterModalBox()
@@ -349,19 +353,23 @@ void TestForm1::shownQuillPointsAtItsLine_data()
     QTest::newRow("last line") << 32 << "quill-right";
 }
 
-// The quills take their pictures only when they first show: the one shown must hold its own.
+// The quills take their pictures only when they first show: the one shown must hold its own,
+// at the quill's size on this screen.
 void TestForm1::shownQuillPointsAtItsLine()
 {
     QFETCH(int, line);
     QFETCH(QString, picture);
     Form1 form;
     showAndEnter(form, line);
-    const QString file =
-        form.devicePixelRatio() > 1.0 ? picture + u"@2x.png"_s : picture + u".gif"_s;
+    const qreal ratio = form.devicePixelRatio();
+    const QString file = ratio > 1.0 ? picture + u"@2x.png"_s : picture + u".gif"_s;
+    const QSize shown = quill(form, line)->size() * ratio;
     // Premultiplied: a transparent pixel's colour is not part of the picture.
     const auto format = QImage::Format_ARGB32_Premultiplied;
     QCOMPARE(quill(form, line)->pixmap().toImage().convertToFormat(format),
-             QImage(u":/"_s + file).convertToFormat(format));
+             QImage(u":/"_s + file)
+                 .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .convertToFormat(format));
 }
 
 void TestForm1::mouseInputGoesOnlyWhereFocusRests_data()
@@ -396,10 +404,10 @@ void TestForm1::mouseInputGoesOnlyWhereFocusRests()
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
     QCOMPARE(verseLine(form, 3)->text(), line3);
     QCOMPARE(verseLine(form, 7)->text(), line7);
-    QCOMPARE(counter(form, 7)->text(), u"0"_s);
+    QCOMPARE(counter(form, 7)->caption(), u"0"_s);
     QCOMPARE(shownQuills(form), QList<int>{3});
     QCOMPARE(menuShown, way == MouseWay::MenuPaste && target == 3);
-    QCOMPARE(counter(form, 3)->text(), u"0"_s); // line 3 was never left
+    QCOMPARE(counter(form, 3)->caption(), u"0"_s); // line 3 was never left
 }
 
 void TestForm1::typeAheadFollowsFocusRequest_data()

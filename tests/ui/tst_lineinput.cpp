@@ -168,7 +168,7 @@ void TestLineInput::breaksBecomeSpaces()
     QCOMPARE(line1->text(), OneLine);
 
     QTest::keyClick(line1, Qt::Key_Tab); // leaving the line counts it and turns it to capitals
-    QTRY_COMPARE(counter(form, 1)->text(), u"5"_s);
+    QTRY_COMPARE(counter(form, 1)->caption(), u"5"_s);
     QCOMPARE(line1->text(), u"ANA DAĞ \tŞİİR "_s);
 
     SeenPreview composed;

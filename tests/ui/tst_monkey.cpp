@@ -207,10 +207,10 @@ QString unsettledBox(Form1 &form)
             continue;
         if (text != Velmorin::turkishUpper(text))
             return QStringLiteral("line %1 is not in capitals").arg(n);
-        if (counter(form, n)->text() != QString::number(Velmorin::SesliSay(text)))
+        if (counter(form, n)->caption() != QString::number(Velmorin::SesliSay(text)))
             return QStringLiteral("counter %1 reads %2 for %3 units")
                 .arg(n)
-                .arg(counter(form, n)->text())
+                .arg(counter(form, n)->caption())
                 .arg(text.size());
     }
     return {};
@@ -225,8 +225,8 @@ QString brokenInvariant(Form1 &form, int leftLine, const QString &leftText)
     for (int n = 1; n <= 32; ++n) {
         if (verseLine(form, n) == focused)
             focusedLine = n;
-        if (!decimal.match(counter(form, n)->text()).hasMatch())
-            return QStringLiteral("counter %1 reads '%2'").arg(n).arg(counter(form, n)->text());
+        if (!decimal.match(counter(form, n)->caption()).hasMatch())
+            return QStringLiteral("counter %1 reads '%2'").arg(n).arg(counter(form, n)->caption());
     }
     if (!quillInvariantHolds(form)) {
         QStringList shown;
@@ -254,10 +254,10 @@ QString brokenInvariant(Form1 &form, int leftLine, const QString &leftText)
                 .arg(leftLine)
                 .arg(leftText.size())
                 .arg(shown.size());
-        if (counter(form, leftLine)->text() != QString::number(Velmorin::SesliSay(leftText)))
+        if (counter(form, leftLine)->caption() != QString::number(Velmorin::SesliSay(leftText)))
             return QStringLiteral("line %1 left, counter %2")
                 .arg(leftLine)
-                .arg(counter(form, leftLine)->text());
+                .arg(counter(form, leftLine)->caption());
     }
     return {};
 }
