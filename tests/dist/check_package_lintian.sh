@@ -59,6 +59,7 @@ fi
 refused=""
 appstream_shown=0
 while IFS= read -r line; do
+    [ -n "$line" ] || continue
     tag=$(awk '$1 == "E:" || $1 == "W:" { print $3 }' <<<"$line")
     if [ -z "$tag" ]; then
         echo "    $line"
