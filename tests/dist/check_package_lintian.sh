@@ -45,7 +45,7 @@ appstream_finds_only_what_is_allowed() {
     dpkg-deb -x "$DEB" "$tree" || { rm -rf "$tree"; return 1; }
     output=$(appstreamcli validate-tree --no-net "$tree" 2>&1)
     rm -rf "$tree"
-    APPSTREAM_FINDINGS=$(appstream_blocking "$output")
+    APPSTREAM_FINDINGS=$(appstream_blocking "$output" | sed 's/^[[:space:]]*//')
     [ -n "$APPSTREAM_FINDINGS" ] && [ -z "$(appstream_unexpected "$output")" ]
 }
 appstream_allowed=0
