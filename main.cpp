@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DisplayChoice.h"
 #include "Form1.h"
 #include "TurkishTranslation.h"
 
@@ -23,21 +24,27 @@ void noteMissingWaylandPlugin(const QString &text)
         waylandPluginMissing = true;
 }
 
-// Without a display the toolkit stops with a fatal message and a crash; say plainly what
-// is missing and end with an error code instead.
+void explainMissingDisplay()
+{
+    std::fprintf(stderr,
+                 "Velmorin bir masaüstü oturumu gerektirir (grafik ekran bulunamadı).\n"
+                 "Velmorin needs a desktop session: no display could be opened.\n"
+                 "Start it inside a desktop, or without one through: xvfb-run %s\n",
+                 programPath);
+    if (waylandPluginMissing)
+        std::fprintf(stderr, "Xwayland olmayan bir Wayland oturumunda Qt'nin Wayland eklentisi "
+                             "gerekir (Debian paketi qt6-wayland).\n"
+                             "In a Wayland session without Xwayland it needs Qt's Wayland "
+                             "plugin (Debian package qt6-wayland).\n");
+}
+
+// A display that answered before the toolkit started can still fail it (a missing plugin,
+// a refused connection): the toolkit then stops with a fatal message and a crash; say
+// plainly what is missing and end with an error code instead.
 void reportMissingDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg && !displayOpened) {
-        std::fprintf(stderr,
-                     "Velmorin bir masaüstü oturumu gerektirir (grafik ekran bulunamadı).\n"
-                     "Velmorin needs a desktop session: no display could be opened.\n"
-                     "Start it inside a desktop, or without one through: xvfb-run %s\n",
-                     programPath);
-        if (waylandPluginMissing)
-            std::fprintf(stderr, "Xwayland olmayan bir Wayland oturumunda Qt'nin Wayland eklentisi "
-                                 "gerekir (Debian paketi qt6-wayland).\n"
-                                 "In a Wayland session without Xwayland it needs Qt's Wayland "
-                                 "plugin (Debian package qt6-wayland).\n");
+        explainMissingDisplay();
         std::fprintf(stderr, "(%s)\n", qPrintable(text));
         std::_Exit(EXIT_FAILURE);
     }
@@ -46,23 +53,17 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext &context, con
     defaultHandler(type, context, text);
 }
 
-// A Wayland compositor does not let a program place its window, and the main window has a
-// fixed place; when X is reachable too and no platform was chosen, run through X.
-void preferX11UnderWayland()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
-        return;
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland"_s)
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     programPath = argv[0];
-    preferX11UnderWayland();
+    // Decided before the toolkit starts: without a display it would only print its own
+    // guesses (a missing library, a reinstall) before the program could say what is wrong.
+    if (!Velmorin::chooseDisplay()) {
+        explainMissingDisplay();
+        return EXIT_FAILURE;
+    }
     defaultHandler = qInstallMessageHandler(reportMissingDisplay);
     // The program takes no command line: the toolkit is handed the program's name alone, so
     // that none of its own options (-platform, -qwindowtitle, -qwindowgeometry, -style,

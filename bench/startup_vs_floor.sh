@@ -61,6 +61,8 @@ FIRST_FRAME=$BUILD_DIR/bench/first_frame
 # left, the bottom and the right edge, and the inside of verse lines 1 and 32 (the picture in
 # floor_window).
 WINDOW=263,13,874,705
+# Each probe is one argument, X,Y.
+# shellcheck disable=SC2054
 PROBES=(--probe 10,10 --probe 343,86 --probe 785,614 --probe 600,660 --probe 860,350)
 
 # --- private display ---------------------------------------------------------------------

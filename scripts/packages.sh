@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by bash scripts only; the package arrays are read by the scripts that source it.
 # shellcheck shell=bash disable=SC2034
-
 # Debian packages the project needs, and a helper that installs the missing ones.
-# Sourced by run.sh and test.sh. The names hold on Debian 12 and Debian 13 alike: where a
-# release names a package differently, the name used is one that apt resolves for the
-# release it runs on.
+# Sourced by scripts/run.sh, scripts/test.sh and scripts/test-fresh-root.sh, which read its
+# package lists, and by bench/startup_vs_floor.sh and bench/first_frame_instructions.sh, which
+# name their own packages to ensure_packages. The names hold on Debian 12 and Debian 13 alike:
+# where a release names a package differently, the name used is one that apt resolves for
+# the release it runs on.
 
 # To build and start the program: compiler, Qt 6, its Turkish translation, the free fonts
 # that stand in for the window's faces.
@@ -22,18 +22,21 @@ BUILD_PACKAGES=(
 # fuzz targets; to build the .deb (dpkg-shlibdeps and the file tool it needs) and check the
 # desktop entry and the AppStream file.
 # libclang-rt-dev is the runtime of the release's default clang, the one the fuzz build
-# calls (libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on Debian 13).
+# calls (libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on Debian 13). The formatter
+# and the shell linter check the C++ against .clang-format and the shell scripts.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils weston xwayland qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
     orca speech-dispatcher espeak-ng locales x11-xkb-utils
     clang libclang-rt-dev
     dpkg-dev file desktop-file-utils appstream lintian
+    clang-format shellcheck
 )
 
-# To run the test command in a fresh Debian 13 root (scripts/test-debian13.sh): the tool
-# that builds the root, and git for the clone put in it.
-DEBIAN13_ROOT_PACKAGES=(mmdebstrap git)
+# To run the README's commands in a fresh Debian root (scripts/test-fresh-root.sh): the tool
+# that builds the root, git for the clone put in it, and a private X server with the tools
+# that find the window run.sh opens.
+FRESH_ROOT_PACKAGES=(mmdebstrap git xvfb x11-utils xdotool)
 
 missing_packages() {
     local package
@@ -49,8 +52,13 @@ ensure_packages() {
     missing=$(missing_packages "$@")
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Velmorin needs these Debian packages. Install them with:" >&2
-        echo "  sudo apt-get update && sudo apt-get install -y $missing" >&2
+        local line="apt-get update && apt-get install -y --no-install-recommends ${missing% }"
+        echo "Velmorin needs these Debian packages, not installed yet: ${missing% }" >&2
+        echo "Install them as root, with su (it asks for root's password):" >&2
+        echo "  su -c '$line'" >&2
+        echo "or with sudo (it asks for yours):" >&2
+        echo "  sudo sh -c '$line'" >&2
+        echo "then run this command again." >&2
         exit 1
     fi
     echo "Installing missing Debian packages: $missing"

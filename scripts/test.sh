@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Velmorin and runs every test twice: once under AddressSanitizer and
+# Checks the C++ against .clang-format and the shell scripts with shellcheck, then builds
+# Velmorin and runs every test twice: once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, once as a normal optimised build; in between, the fuzz targets
 # run for a bounded time. The optimised build is also packaged as a .deb, checked with
 # lintian, installed on this machine (as root) and tested there, as /usr/bin/velmorin.
@@ -8,7 +9,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/packages.sh
+source scripts/owner.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+hand_back_tree_on_exit
 
 configure_and_build() {
     local dir=$1
@@ -20,6 +23,14 @@ configure_and_build() {
 run_tests() {
     (cd "$1" && ctest --output-on-failure --timeout 600)
 }
+
+echo "== Formatting of the C++ (clang-format) and the shell scripts (shellcheck) =="
+# Every file of the tree but the build folders; any finding fails the run.
+find . -path ./build -prune -o -path ./.git -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
+find . -path ./build -prune -o -path ./.git -prune -o -name '*.sh' -print0 |
+    xargs -0 shellcheck -x .ci/run
+echo "ok: clang-format $(clang-format --version | grep -o '[0-9][0-9.]*' | head -n 1) and shellcheck find nothing"
 
 echo "== Test suite under AddressSanitizer + UndefinedBehaviorSanitizer =="
 configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORIN_SANITIZE=ON
@@ -33,13 +44,14 @@ CC=clang CXX=clang++ cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TY
 cmake --build build/fuzz
 (cd build/fuzz && ctest --output-on-failure)
 
-echo "== Optimised build, its Debian package, and the package installed =="
 # Installing needs root; as another user the installed program is left out of the tests
 # (stated explicitly, so that a root run's setting does not linger in the build's cache).
 if [ "$(id -u)" -eq 0 ]; then
     test_installed=ON
+    echo "== Optimised build, its Debian package checked with lintian and installed =="
 else
     test_installed=OFF
+    echo "== Optimised build and its Debian package checked with lintian (not installed: not root) =="
 fi
 configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELMORIN_TEST_INSTALLED=$test_installed
@@ -55,9 +67,10 @@ if [ "$test_installed" = ON ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "./$deb"
 else
     echo "Not root: $deb is built but not installed, and the tests of the installed"
-    echo "program (installed_package, e2e_installed) are skipped. Installing needs:"
-    echo "  sudo apt-get install -y --reinstall ./$deb"
-    echo "Run this script as root to install the package and test the installed program too."
+    echo "program (installed_package, e2e_installed) are left out. To install it, as root:"
+    echo "  su -c 'apt-get install -y --reinstall ./$deb'"
+    echo "Run this script as root to install the package and test the installed program too;"
+    echo "the files it writes in this tree are handed back to you when it ends."
 fi
 
 echo "== Test suite, optimised build$([ "$test_installed" = ON ] && echo ", and the installed program") =="

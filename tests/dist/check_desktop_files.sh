@@ -80,7 +80,7 @@ for tag in ("name", "summary"):
 print("description", " ".join(sorted({p.get(LANG, "en") for p in root.findall("description/p")})))
 PYTHON
 ) || { echo "FAIL: cannot read $METAINFO" >&2; exit 1; }
-echo "$facts" | sed 's/^/    /'
+awk '{ print "    " $0 }' <<<"$facts"
 
 fact() {
     echo "$facts" | sed -n "s/^$1 //p"

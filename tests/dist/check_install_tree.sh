@@ -42,7 +42,7 @@ done
 installed=$(cd "$ROOT" && find usr ! -type d | LC_ALL=C sort)
 wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
 echo "installed:"
-echo "$installed" | sed 's/^/    /'
+awk '{ print "    " $0 }' <<<"$installed"
 [ "$installed" = "$wanted" ] ||
     fail "the installed files differ from the expected ones:
 $(diff <(echo "$wanted") <(echo "$installed") | grep '^[<>]' | sed 's/^</    missing:/; s/^>/    unexpected:/')"
@@ -69,10 +69,12 @@ desktop="$ROOT/usr/share/applications/$APP_ID.desktop"
 if [ -f "$desktop" ]; then
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     icon_name=$(sed -n 's/^Icon=//p' "$desktop")
-    [ -n "$exec_name" ] && [ -x "$ROOT/usr/bin/$exec_name" ] ||
+    if [ -z "$exec_name" ] || [ ! -x "$ROOT/usr/bin/$exec_name" ]; then
         fail "Exec=$exec_name is not an installed program"
-    [ -n "$icon_name" ] && [ -f "$ROOT/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
+    fi
+    if [ -z "$icon_name" ] || [ ! -f "$ROOT/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ]; then
         fail "Icon=$icon_name is not an installed icon"
+    fi
 fi
 
 # The documents: the licence named in the machine-readable copyright, the compressed ones

@@ -30,35 +30,60 @@ echo "lintian $DEB"
 # so lintian's own exit status only tells whether it could check the package.
 report=$(lintian --tag-display-limit 0 --info --fail-on none "$DEB" 2>&1)
 status=$?
-indent <<<"$report"
-[ "$status" -eq 0 ] || { echo "FAIL: lintian could not check $DEB (status $status)" >&2; exit 1; }
+[ "$status" -eq 0 ] || { indent <<<"$report"; echo "FAIL: lintian could not check $DEB (status $status)" >&2; exit 1; }
 
 # lintian runs "appstreamcli validate-tree" over the package and reports any finding as
 # appstream-metadata-validation-failed. The tag passes only when all that the validator
 # finds in the unpacked package is what appstream_allowance.sh allows (AppStream 1.0, on
-# Debian 13, reports the homepage Velmorin does not have yet).
+# Debian 13, reports the homepage Velmorin does not have yet). Sets APPSTREAM_FINDINGS to the
+# validator's errors and warnings.
 APPSTREAM_TAG=appstream-metadata-validation-failed
+APPSTREAM_FINDINGS=""
 appstream_finds_only_what_is_allowed() {
     local tree output
     tree=$(mktemp -d) || return 1
     dpkg-deb -x "$DEB" "$tree" || { rm -rf "$tree"; return 1; }
     output=$(appstreamcli validate-tree --no-net "$tree" 2>&1)
     rm -rf "$tree"
-    echo "appstreamcli validate-tree --no-net (the unpacked package):" >&2
-    indent <<<"$output" >&2
-    [ -n "$(appstream_blocking "$output")" ] && [ -z "$(appstream_unexpected "$output")" ]
+    APPSTREAM_FINDINGS=$(appstream_blocking "$output" | sed 's/^[[:space:]]*//')
+    [ -n "$APPSTREAM_FINDINGS" ] && [ -z "$(appstream_unexpected "$output")" ]
 }
+appstream_allowed=0
+if awk -v tag="$APPSTREAM_TAG" '$3 == tag { found = 1 } END { exit !found }' <<<"$report"; then
+    appstream_finds_only_what_is_allowed && appstream_allowed=1
+fi
 
-# Errors and warnings read "E: velmorin: TAG details" and "W: velmorin: TAG details".
-refused=$(echo "$report" | grep -E '^[EW]: ' | while read -r line; do
-    tag=$(awk '{ print $3 }' <<<"$line")
-    grep -qxF "$tag" <<<"$accepted_tags" && continue
-    [ "$tag" = "$APPSTREAM_TAG" ] && appstream_finds_only_what_is_allowed && continue
-    echo "$line"
-done)
+# The report as lintian gives it, but errors and warnings (E: velmorin: TAG details) that
+# pass are labelled: "accepted" for the tags of lintian-accepted.txt, "allowed" for the
+# AppStream finding, shown once, as the validator names it.
+refused=""
+appstream_shown=0
+while IFS= read -r line; do
+    [ -n "$line" ] || continue
+    tag=$(awk '$1 == "E:" || $1 == "W:" { print $3 }' <<<"$line")
+    if [ -z "$tag" ]; then
+        echo "    $line"
+    elif grep -qxF "$tag" <<<"$accepted_tags"; then
+        echo "    accepted ($(basename "$ACCEPTED")): $line"
+    elif [ "$tag" = "$APPSTREAM_TAG" ] && [ "$appstream_allowed" = 1 ]; then
+        [ "$appstream_shown" = 1 ] && continue
+        appstream_shown=1
+        echo "    allowed (appstream_allowance.sh): $APPSTREAM_FINDINGS, reported by lintian as $tag"
+    else
+        echo "    $line"
+        refused+="$line"$'\n'
+    fi
+done <<<"$report"
+
 if [ -n "$refused" ]; then
     echo "FAIL: lintian reports errors or warnings that are not accepted:" >&2
-    indent <<<"$refused" >&2
+    indent <<<"${refused%$'\n'}" >&2
+    if [ -n "$APPSTREAM_FINDINGS" ]; then
+        echo "appstreamcli validate-tree --no-net (the unpacked package) finds:" >&2
+        indent <<<"$APPSTREAM_FINDINGS" >&2
+    fi
     exit 1
 fi
-echo "ok: lintian reports no error or warning beyond those accepted in $(basename "$ACCEPTED")"
+allowance=""
+[ "$appstream_allowed" = 0 ] || allowance=" and the AppStream allowance"
+echo "ok: lintian reports no error or warning beyond those accepted in $(basename "$ACCEPTED")$allowance"

@@ -20,10 +20,11 @@ env -u QT_QPA_PLATFORM "$program" >"$work/app.log" 2>&1 &
 app=$!
 shown=0
 for _ in $(seq 100); do
-    if xdotool search --name '^Velmorin$' >/dev/null 2>&1; then
-        shown=1
-        break
-    fi
+    # The program's own window on the display started here, not another's.
+    for window in $(xdotool search --name '^Velmorin$' 2>/dev/null); do
+        [ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$app" ] && shown=1
+    done
+    [ "$shown" = 1 ] && break
     sleep 0.1
 done
 [ "$shown" = 1 ] || { echo "FAIL: the window never appeared"; cat "$work/app.log"; exit 1; }

@@ -25,6 +25,14 @@
 #
 # Weston 10 (Debian 12) and 14 (Debian 13) differ in how the renderer is chosen; both
 # accept the backend by its file name and --xwayland.
+#
+# Display numbers: an X server started here takes a number that is free by every measure
+# (no lock file /tmp/.X<N>-lock, no socket /tmp/.X11-unix/X<N>, no abstract socket of that
+# name in /proc/net/unix), named on its command line and without -displayfd, with which
+# Xvfb writes no lock file (Weston 10 then puts its Xwayland on the same number). A server that lost the number to another one started at the same
+# moment exits, and the next free number is tried. Once up, the lock file must hold the pid
+# of the server started here, and Xwayland's display must show Weston's window manager: any
+# other server there fails the start rather than the test that would meet it.
 
 # Read by the scripts that source this file.
 # shellcheck disable=SC2034
@@ -74,16 +82,47 @@ display_fail() {
     return 1
 }
 
-# Starts an Xvfb of SIZE; prints its display name (":N") into the variable named by $3.
+# Whether X display number N is free by every measure.
+display_number_free() {
+    local number=$1
+    [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ] &&
+        ! awk -v name="@/tmp/.X11-unix/X$number" '$NF == name { found = 1 } END { exit !found }' \
+            /proc/net/unix
+}
+
+# Whether the lock file of display number N names process PID.
+display_number_held_by() {
+    [ "$( { tr -d ' \n' <"/tmp/.X$1-lock"; } 2>/dev/null)" = "$2" ]
+}
+
+# Whether display number N is held by process PID and answers.
+display_number_answers() {
+    display_number_held_by "$1" "$2" && xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+
+# Starts an Xvfb of SIZE on a free display number; prints its name (":N") into the variable
+# named by $3.
 display_start_xvfb() {
-    local logs=$1 size=$2 result=$3 log
+    local logs=$1 size=$2 result=$3 log number pid
     log="$logs/xvfb-${#DISPLAY_PIDS[@]}.log"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset \
-        3>"$log.display" >"$log" 2>&1 &
-    DISPLAY_PIDS+=($!)
-    display_wait_for $! grep -q '^[0-9][0-9]*$' "$log.display" ||
-        { display_fail "Xvfb did not start" "$log"; return 1; }
-    printf -v "$result" ':%s' "$(head -n 1 "$log.display")"
+    for ((number = 1; number < 1000; number++)); do
+        display_number_free "$number" || continue
+        Xvfb ":$number" -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset >"$log" 2>&1 &
+        pid=$!
+        if display_wait_for "$pid" display_number_answers "$number" "$pid"; then
+            DISPLAY_PIDS+=("$pid")
+            printf -v "$result" ':%s' "$number"
+            return 0
+        fi
+        if kill -0 "$pid" 2>/dev/null; then
+            display_stop_process "$pid"
+            display_fail "Xvfb did not start on display :$number" "$log"
+            return 1
+        fi
+        # Taken by another server in the meantime: the next number.
+        wait "$pid" 2>/dev/null
+    done
+    display_fail "no free X display number for Xvfb" "$log"
 }
 
 display_has_wm() {
@@ -111,7 +150,11 @@ display_weston_renderer() {
 display_start_weston() {
     local logs=$1 size=$2 host
     shift 2
-    local socket="velmorin-wayland-$$"
+    local socket="velmorin-wayland-$$" suffix=0
+    while [ -e "$XDG_RUNTIME_DIR/$socket" ] || [ -e "$XDG_RUNTIME_DIR/$socket.lock" ]; do
+        suffix=$((suffix + 1))
+        socket="velmorin-wayland-$$-$suffix"
+    done
     display_start_xvfb "$logs" "$size" host || return 1
     DISPLAY_SCREEN=$host
     # No panel and no launchers that a stray click could start, no screen lock.
@@ -126,12 +169,20 @@ display_start_weston() {
     export WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland
 }
 
+# Whether the window manager of the X server on DISPLAY is Weston's own (which runs only in
+# its Xwayland); the first connection starts Xwayland.
+display_has_weston_wm() {
+    local window
+    window=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$window" ] && xprop -id "$window" _NET_WM_NAME 2>/dev/null | grep -qF '"Weston WM"'
+}
+
 display_xwayland_announced() {
     grep -q 'xserver listening on display :[0-9]' "$1"
 }
 
 # Weston starts Xwayland on the first X connection; its window manager is there once the
-# root window names it.
+# root window names it, and the display is Weston's when that manager is Weston's own.
 display_start_xwayland() {
     local logs=$1 size=$2
     display_start_weston "$logs" "$size" --xwayland || return 1
@@ -141,8 +192,11 @@ display_start_xwayland() {
     DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$logs/weston.log" |
         tail -n 1)
     export DISPLAY
-    display_wait_for "$weston" display_has_wm ||
-        display_fail "Xwayland or Weston's X window manager did not start" "$logs/weston.log"
+    display_number_held_by "${DISPLAY#:}" "$weston" ||
+        { display_fail "the lock file of display $DISPLAY is not Weston's" "$logs/weston.log"; return 1; }
+    display_wait_for "$weston" display_has_weston_wm ||
+        display_fail "display $DISPLAY shows no Weston window manager: Xwayland did not start, or another X server holds the display without a lock file" \
+            "$logs/weston.log"
 }
 
 display_start() {
