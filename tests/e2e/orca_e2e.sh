@@ -17,11 +17,7 @@ set -uo pipefail
 
 PROGRAM=${1:?usage: orca_e2e.sh PATH-TO-VELMORIN}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$HERE/../support/display.sh"
-source "$HERE/../support/session_bus.sh"
 source "$HERE/../support/e2e_run.sh"
-PROBE="$HERE/atspi_probe.py"
-PYTHON=/usr/bin/python3
 
 WAIT_START=60 # Orca and the program starting
 WAIT_SPEECH=20 # Orca speaking after a key

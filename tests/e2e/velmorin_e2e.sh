@@ -27,13 +27,7 @@ set -uo pipefail
 PROGRAM=${1:?usage: velmorin_e2e.sh PATH-TO-VELMORIN [x11|x11-bare|xwayland]}
 SESSION=${2:-x11}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$HERE/../support/display.sh"
-source "$HERE/../support/session_bus.sh"
 source "$HERE/../support/e2e_run.sh"
-PROBE="$HERE/atspi_probe.py"
-# Debian's interpreter: pyatspi is a Debian package, and an interpreter found earlier on the
-# PATH (a virtual environment, pyenv) would not see it.
-PYTHON=/usr/bin/python3
 
 # Bounds for every wait, in seconds; a sanitizer build starts and ends more slowly.
 WAIT_START=60

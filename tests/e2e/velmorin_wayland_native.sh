@@ -16,11 +16,7 @@ set -uo pipefail
 
 PROGRAM=${1:?usage: velmorin_wayland_native.sh PATH-TO-VELMORIN}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$HERE/../support/display.sh"
-source "$HERE/../support/session_bus.sh"
 source "$HERE/../support/e2e_run.sh"
-PROBE="$HERE/atspi_probe.py"
-PYTHON=/usr/bin/python3 # Debian's, which sees pyatspi
 WAIT=30
 
 # Where each element stands in the main window (x y width height, logical pixels).

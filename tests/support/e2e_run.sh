@@ -1,8 +1,9 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the end-to-end scripts in tests/e2e/ share: numbered steps, the failure report and
-# the end of a run. Sourced after display.sh and session_bus.sh; the script sets PYTHON and
-# PROBE (the accessibility probe), WORK (its work folder) and APP_PID (the program).
+# What the end-to-end scripts in tests/e2e/ share: the private display and session bus
+# (display.sh and session_bus.sh, sourced here), the accessibility probe (PROBE, run with
+# PYTHON), numbered steps, the failure report and the end of a run. The script sets WORK
+# (its work folder) and APP_PID (the program).
 #
 #   step TEXT / ok TEXT      a numbered step, and what it found
 #   wait_until SECONDS CMD.. runs CMD until it succeeds or SECONDS pass
@@ -19,9 +20,16 @@
 #     work folder after a pass (PASSED is 1), unless VELMORIN_E2E_KEEP=1, and otherwise says
 #     where its logs and screenshots are kept.
 
-# Read and written by the scripts that source this file.
-# shellcheck disable=SC2034
+E2E_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$E2E_SUPPORT/display.sh"
+source "$E2E_SUPPORT/session_bus.sh"
+
+# Read and written by the scripts that source this file (hence SC2034, for the whole file).
 {
+    PROBE="$E2E_SUPPORT/../e2e/atspi_probe.py"
+    # Debian's interpreter: pyatspi is a Debian package, and an interpreter found earlier on
+    # the PATH (a virtual environment, pyenv) would not see it.
+    PYTHON=/usr/bin/python3
     STEP=0
     WORK=""
     APP_PID=""
