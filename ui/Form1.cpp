@@ -64,7 +64,7 @@ Form1::Form1(QWidget *parent)
     setGeometry(SheetLayout::WindowGeometry);
     setFixedSize(SheetLayout::WindowGeometry.size());
     setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);       // movement over the bare window resets the command labels
+    setMouseTracking(true); // movement over the bare window resets the command labels
     // paintEvent() covers every pixel (the picture, the colour where it does not reach): a
     // background filled first, under every box's repaint too, would never show.
     setAttribute(Qt::WA_OpaquePaintEvent);
