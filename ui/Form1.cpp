@@ -435,8 +435,14 @@ void Form1::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
         painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
     }
+    // A repaint is mostly one box or two, and most counts lie outside its bounding box, which
+    // is cheaper to test than the region.
+    const QRect bounds = region.boundingRect();
     for (const CounterLabel *counter : m_counters) {
-        if (counter && region.intersects(counter->drawnArea()))
+        if (!counter)
+            continue;
+        if (const QRect area = counter->drawnArea();
+            area.intersects(bounds) && region.intersects(area))
             counter->paintCaption(painter);
     }
 }

@@ -22,12 +22,16 @@ LineCountDescriber::LineCountDescriber(const Lines &elements, const Counters &co
     writeAll();
 }
 
+// Joined rather than formatted with arg(): formatting was most of the cost of a description.
 QString LineCountDescriber::described(int element, int left) const
 {
-    const QString own = element == 0 ? QString() : u"%1 hece"_s.arg(m_counters[element]->caption());
+    QString own;
+    if (element != 0)
+        own = m_counters[element]->caption() + u" hece"_s;
     if (left == element || left == 0 || m_elements[left]->text().isEmpty())
         return own;
-    const QString heard = u"%1. mısra: %2 hece"_s.arg(left).arg(m_counters[left]->caption());
+    const QString heard =
+        QString::number(left) + u". mısra: "_s + m_counters[left]->caption() + u" hece"_s;
     return own.isEmpty() ? heard : heard + u". "_s + own;
 }
 
