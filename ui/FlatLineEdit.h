@@ -13,9 +13,6 @@ class FlatLineEdit : public OneLineEdit {
 
 public:
     FlatLineEdit(Qt::Alignment alignment, QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace Velmorin

@@ -64,7 +64,10 @@ Form1::Form1(QWidget *parent)
     setGeometry(SheetLayout::WindowGeometry);
     setFixedSize(SheetLayout::WindowGeometry.size());
     setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);       // movement over the bare window resets the command labels
+    setMouseTracking(true); // movement over the bare window resets the command labels
+    // paintEvent() covers every pixel (the picture, the colour where it does not reach): a
+    // background filled first, under every box's repaint too, would never show.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     LineBoxAccessible::install(); // before any box is made, so that each is seen through it
 
     createTitle();
@@ -432,8 +435,14 @@ void Form1::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
         painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
     }
+    // A repaint is mostly one box or two, and most counts lie outside its bounding box, which
+    // is cheaper to test than the region.
+    const QRect bounds = region.boundingRect();
     for (const CounterLabel *counter : m_counters) {
-        if (counter && region.intersects(counter->drawnArea()))
+        if (!counter)
+            continue;
+        if (const QRect area = counter->drawnArea();
+            area.intersects(bounds) && region.intersects(area))
             counter->paintCaption(painter);
     }
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <bitset>
 
 class QLineEdit;
 class QWidget;
@@ -50,12 +51,19 @@ public:
 
 private:
     QString described(int element, int left) const;
+    // Whether the count of line `element` differs from the one its description was built with.
+    bool captionChanged(int element) const;
+    // Builds the description of `element` again, with the count of `left` first unless it is
+    // `element` itself.
+    void refresh(int element, int left);
     void writeAll();
     static void write(QLineEdit *element, const QString &description);
 
     Lines m_elements;
     Counters m_counters;
     std::array<QString, LineCount + 1> m_wanted;
+    std::array<QString, LineCount + 1> m_captions; // the counts m_wanted was built with
+    std::bitset<LineCount + 1> m_unwritten;        // descriptions changed since writeAll()
     SpokenNotice *m_notice;
     int m_focused = 0;
     static constexpr int NoRequest = -1;
