@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLabelAccessible.h"
 
+#include "AccessibleFace.h"
 #include "CommandLabel.h"
 
 #include <QApplication>
@@ -9,11 +10,8 @@ namespace Velmorin {
 
 namespace {
 
-QAccessibleInterface *createForCommandLabel(const QString &className, QObject *object)
+QAccessibleInterface *faceOf(CommandLabel *label)
 {
-    auto *label = qobject_cast<CommandLabel *>(object);
-    if (!label || className != QLatin1String(CommandLabel::staticMetaObject.className()))
-        return nullptr;
     return new CommandLabelAccessible(label);
 }
 
@@ -69,11 +67,7 @@ QStringList CommandLabelAccessible::keyBindingsForAction(const QString &) const
 
 void CommandLabelAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(createForCommandLabel);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFace<CommandLabel, faceOf>();
 }
 
 } // namespace Velmorin

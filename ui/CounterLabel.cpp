@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CounterLabel.h"
 
+#include "AccessibleFace.h"
 #include "SheetLook.h"
 
 #include <QAccessibleWidget>
@@ -18,11 +19,9 @@ namespace {
 constexpr int Clearance = 1; // pixels kept free towards the window's edge and the line box
 
 // Screen readers meet a counter as the static text it shows.
-QAccessibleInterface *createForCounter(const QString &className, QObject *object)
+QAccessibleInterface *faceOf(CounterLabel *counter)
 {
-    if (className != QLatin1String(CounterLabel::staticMetaObject.className()))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    return new QAccessibleWidget(counter, QAccessible::StaticText);
 }
 
 } // namespace
@@ -31,11 +30,7 @@ CounterLabel::CounterLabel(int n, QWidget *countedLine, const QRect &geometry, c
                            QWidget *parent)
     : QWidget(parent), m_number(n), m_countedLine(countedLine)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(createForCounter);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    installAccessibleFace<CounterLabel, faceOf>();
     SheetLook::setUpShownText(this, geometry, font);
     m_text.setCacheEnabled(true); // the shaped caption is kept for drawing
     QTextOption oneLine;

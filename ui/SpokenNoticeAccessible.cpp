@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenNoticeAccessible.h"
 
+#include "AccessibleFace.h"
 #include "SpokenNotice.h"
 
 namespace Velmorin {
 
 namespace {
 
-QAccessibleInterface *createForSpokenNotice(const QString &className, QObject *object)
+QAccessibleInterface *faceOf(SpokenNotice *notice)
 {
-    auto *notice = qobject_cast<SpokenNotice *>(object);
-    if (!notice || className != QLatin1String(SpokenNotice::staticMetaObject.className()))
-        return nullptr;
     return new SpokenNoticeAccessible(notice);
 }
 
@@ -24,11 +22,7 @@ SpokenNoticeAccessible::SpokenNoticeAccessible(SpokenNotice *notice)
 
 void SpokenNoticeAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(createForSpokenNotice);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFace<SpokenNotice, faceOf>();
 }
 
 } // namespace Velmorin
