@@ -45,9 +45,7 @@ done
     missing+=("speech-dispatcher (its dummy module)")
 [ ${#missing[@]} -eq 0 ] || fail "missing: ${missing[*]} (bash scripts/test.sh installs the test packages)"
 
-unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS \
-    SESSION_MANAGER QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_IM_MODULE XMODIFIERS QT_SCALE_FACTOR \
-    QT_ACCESSIBILITY LANGUAGE LC_ALL SPEECHD_ADDRESS
+e2e_isolate
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmorin-orca.XXXXXX") || fail "no work folder"
 mkdir -m 700 "$WORK/runtime" "$WORK/home" "$WORK/home/.config" "$WORK/locale"
 export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"

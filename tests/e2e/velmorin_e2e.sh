@@ -306,10 +306,7 @@ ok "program $PROGRAM"
 # Nothing of the developer's session may leak in: not the display, not the buses, not a
 # platform plugin or scaling that would move the window's elements.
 ORIGINAL_DISPLAY=${DISPLAY:-}
-unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS \
-    SESSION_MANAGER QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_IM_MODULE XMODIFIERS \
-    GTK_IM_MODULE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
-    QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_ACCESSIBILITY QT_STYLE_OVERRIDE
+e2e_isolate
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmorin-e2e.XXXXXX") || fail "no work folder"

@@ -92,10 +92,7 @@ done
     fail "missing: ${missing[*]} (bash scripts/test.sh installs the test packages)"
 
 # Nothing of the developer's session may leak in.
-unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XAUTHORITY DBUS_SESSION_BUS_ADDRESS \
-    AT_SPI_BUS_ADDRESS SESSION_MANAGER QT_QPA_PLATFORMTHEME QT_IM_MODULE QT_SCALE_FACTOR \
-    QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE \
-    QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
+e2e_isolate
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmorin-wayland.XXXXXX") || fail "no work folder"
 mkdir -m 700 "$WORK/runtime" "$WORK/config" "$WORK/cache"

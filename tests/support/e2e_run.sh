@@ -6,6 +6,8 @@
 # (its work folder) and APP_PID (the program).
 #
 #   step TEXT / ok TEXT      a numbered step, and what it found
+#   e2e_isolate              forgets what the caller's session would hand the program and
+#                            its tools: displays, buses, input methods, scaling, plugins, locale
 #   wait_until SECONDS CMD.. runs CMD until it succeeds or SECONDS pass
 #   program_ended            whether the program (APP_PID) has ended
 #   show_difference WHAT EXPECTED-FILE GOT-FILE
@@ -44,6 +46,15 @@ step() {
 
 ok() {
     echo "    ok: $*"
+}
+
+# One list for every run, so that no run sees what another forgets.
+e2e_isolate() {
+    unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XAUTHORITY DBUS_SESSION_BUS_ADDRESS \
+        AT_SPI_BUS_ADDRESS SESSION_MANAGER SPEECHD_ADDRESS QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME \
+        QT_IM_MODULE XMODIFIERS GTK_IM_MODULE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+        QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_ACCESSIBILITY \
+        QT_STYLE_OVERRIDE QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH LANGUAGE LC_ALL
 }
 
 # Runs "$@" until it succeeds or SECONDS pass; bounded.
