@@ -141,31 +141,61 @@ inline bool quillInvariantHolds(QWidget &window)
     return true;
 }
 
-// Acts on the next modal window to open (a message box, the preview) from inside its
-// event loop, once. Keep it on the test's stack, after the locals its action uses: when the
-// test returns, also early on a failed check before the window opened, it stops polling, so
-// the action never runs on locals that are gone.
-class [[nodiscard]] WhenModalOpens {
+// Acts on the modal window on top (a message box, the preview) from inside its event loop:
+// once, on the next one to open, or on every one while the poller lives. Keep it on the
+// test's stack, after the locals its action uses: when the test returns, also early on a
+// failed check before the window opened, it stops polling, so the action never runs on
+// locals that are gone.
+class [[nodiscard]] ModalPoller {
 public:
-    [[nodiscard]] explicit WhenModalOpens(std::function<void(QWidget *)> action)
+    enum class Times { Once, Always };
+
+    ModalPoller(Times times, int intervalMs, std::function<void(QWidget *)> action)
         : m_action(std::move(action))
     {
-        m_poll.setInterval(5);
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+        m_poll.setInterval(intervalMs);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this, times] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
                 return;
-            m_poll.stop();
+            if (times == Times::Once)
+                m_poll.stop();
             m_action(modal);
         });
         m_poll.start();
     }
-    Q_DISABLE_COPY_MOVE(WhenModalOpens)
+    Q_DISABLE_COPY_MOVE(ModalPoller)
 
 private:
     std::function<void(QWidget *)> m_action;
     QTimer m_poll;
 };
+
+// Acts on the next modal window to open, once.
+class [[nodiscard]] WhenModalOpens : public ModalPoller {
+public:
+    [[nodiscard]] explicit WhenModalOpens(std::function<void(QWidget *)> action)
+        : ModalPoller(Times::Once, 5, std::move(action))
+    {
+    }
+};
+
+// Acts on every modal window that opens, at every turn of the event loop while one is open:
+// for runs that open many.
+class [[nodiscard]] WheneverModalOpens : public ModalPoller {
+public:
+    [[nodiscard]] explicit WheneverModalOpens(std::function<void(QWidget *)> action)
+        : ModalPoller(Times::Always, 0, std::move(action))
+    {
+    }
+};
+
+// Closes the preview as the poet does, with its own KAPAT label.
+inline void closeWithOwnLabel(QWidget &preview)
+{
+    QTest::mouseClick(element<Velmorin::CommandLabel>(preview, QStringLiteral("Label1")),
+                      Qt::LeftButton);
+}
 
 // What the next preview showed as it opened.
 struct SeenPreview {
@@ -188,8 +218,7 @@ inline WhenModalOpens closeNextPreview(SeenPreview &seen, const QString &edit = 
         seen.geometry = preview->frameGeometry();
         if (!edit.isEmpty())
             element<QPlainTextEdit>(*preview, QStringLiteral("Text1"))->appendPlainText(edit);
-        QTest::mouseClick(element<Velmorin::CommandLabel>(*preview, QStringLiteral("Label1")),
-                          Qt::LeftButton);
+        closeWithOwnLabel(*preview);
     });
 }
 

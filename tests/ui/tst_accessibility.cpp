@@ -498,11 +498,8 @@ void TestAccessibility::pressIsRefusedBehindModalWindow()
     QPointer<QWidget> first;
     bool opened = false;
     QStringList intruders;
-    QTimer guard;
-    guard.setInterval(5);
-    connect(&guard, &QTimer::timeout, &form, [&] {
-        QWidget *top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible() || top == first)
+    const WheneverModalOpens guarding([&](QWidget *top) {
+        if (top == first)
             return;
         if (!first && top->inherits(modal.constData())) {
             first = top;
@@ -512,7 +509,6 @@ void TestAccessibility::pressIsRefusedBehindModalWindow()
         intruders << QString::fromLatin1(top->metaObject()->className());
         top->close();
     });
-    guard.start();
 
     QString titleBehind;
     bool stillOnTop = false;
@@ -542,7 +538,6 @@ void TestAccessibility::pressIsRefusedBehindModalWindow()
         press(element<QWidget>(form, pressed));
     QTest::mouseClick(element<QWidget>(form, opener), Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    guard.stop();
 
     QVERIFY2(opened, "the modal window did not open");
     QCOMPARE(intruders, QStringList());

@@ -31,18 +31,6 @@ qint64 peakResidentKiB()
     return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
 }
 
-// Closes every preview through its own label as soon as it opens.
-void closePreviews(QTimer &poll)
-{
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, qApp, [] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal->inherits("Velmorin::Form2"))
-            QTest::mouseClick(element<QWidget>(*modal, "Label1"), Qt::LeftButton);
-    });
-    poll.start();
-}
-
 void fillSheet(Form1 &form)
 {
     element<QLineEdit>(form, "Baslik")->setText(u"gül"_s);
@@ -62,8 +50,11 @@ void cycle(Form1 &form)
 
 void TestMemory::composeAndResetHoldMemoryFlat()
 {
-    QTimer poll;
-    closePreviews(poll);
+    // Every preview is closed through its own label as soon as it opens.
+    const WheneverModalOpens closingPreviews([](QWidget *modal) {
+        if (modal->inherits("Velmorin::Form2"))
+            closeWithOwnLabel(*modal);
+    });
     Form1 form;
     fillSheet(form);
     form.show();

@@ -41,21 +41,14 @@ quint32 settingFromEnvironment(const char *name, quint32 fallback)
 
 // Answers whatever modal window opens: the exit question with No, other boxes with their
 // only button, the preview through its own label.
-void answerModals(QTimer &poll)
+void answerModal(QWidget *modal)
 {
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, qApp, [] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            QAbstractButton *no = box->button(QMessageBox::No);
-            (no ? no : box->buttons().constFirst())->click();
-        } else if (modal->inherits("Velmorin::Form2")) {
-            QTest::mouseClick(element<QWidget>(*modal, "Label1"), Qt::LeftButton);
-        }
-    });
-    poll.start();
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        QAbstractButton *no = box->button(QMessageBox::No);
+        (no ? no : box->buttons().constFirst())->click();
+    } else if (modal->inherits("Velmorin::Form2")) {
+        closeWithOwnLabel(*modal);
+    }
 }
 
 class Monkey {
@@ -268,8 +261,7 @@ void TestMonkey::randomUserActions()
 {
     const quint32 seed = settingFromEnvironment("VELMORIN_MONKEY_SEED", 20261213);
     const quint32 actions = settingFromEnvironment("VELMORIN_MONKEY_ACTIONS", 20000);
-    QTimer poll;
-    answerModals(poll);
+    const WheneverModalOpens answering(answerModal);
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
