@@ -309,11 +309,14 @@ void TestDrawing::screenShowsTheNewCount()
 
 void TestDrawing::frameIsEven_data()
 {
+    QTest::addColumn<bool>("preview"); // the box is the preview's, not the sheet's
     QTest::addColumn<QString>("box");
+    QTest::addColumn<QPalette::ColorRole>("frameRole");
 
     for (const char *box : {"Baslik", "Satirlar_1", "Satirlar_2", "Satirlar_16", "Satirlar_17",
                             "Satirlar_18", "Satirlar_32"})
-        QTest::newRow(box) << QString::fromLatin1(box);
+        QTest::newRow(box) << false << QString::fromLatin1(box) << QPalette::Shadow;
+    QTest::newRow("preview's text") << true << u"Text1"_s << QPalette::WindowText;
 }
 
 // A box's thin frame has four sides of one thickness at any scale of the screen, on the box's
@@ -321,11 +324,15 @@ void TestDrawing::frameIsEven_data()
 // at least one, none thicker than another by more than one.
 void TestDrawing::frameIsEven()
 {
+    QFETCH(bool, preview);
     QFETCH(QString, box);
-    Form1 form;
-    auto *edit = element<QLineEdit>(form, box);
-    const Rendering drawn = render(&form);
-    const QRgb frame = edit->palette().color(QPalette::Shadow).rgb();
+    QFETCH(QPalette::ColorRole, frameRole);
+    Form1 sheet;
+    Velmorin::Form2 previewWindow;
+    QWidget &window = preview ? static_cast<QWidget &>(previewWindow) : sheet;
+    auto *edit = element<QWidget>(window, box);
+    const Rendering drawn = render(&window);
+    const QRgb frame = edit->palette().color(frameRole).rgb();
     const QRgb inside = edit->palette().color(QPalette::Base).rgb();
     QList<int> thickness;
     for (Qt::Edge side : {Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge}) {
