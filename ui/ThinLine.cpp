@@ -42,6 +42,13 @@ QRect ThinLine::toDevice(const QRect &logical) const
 
 void ThinLine::fill(const QRect &device, const QColor &colour) const
 {
+    // Unscaled, the device pixels are the logical ones, moved: a whole-pixel fill is the
+    // painter's quickest, and most screens are unscaled.
+    if (m_toDevice.type() <= QTransform::TxTranslate) {
+        m_painter->fillRect(device.translated(-qRound(m_toDevice.dx()), -qRound(m_toDevice.dy())),
+                            colour);
+        return;
+    }
     // Whole device pixels given in logical coordinates land back on the same pixels: the
     // round trip is off by far less than the half pixel that would move an edge.
     m_painter->fillRect(m_toLogical.mapRect(QRectF(device)), colour);
