@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoxFrameStyle.h"
 
+#include "ThinLine.h"
+
 #include <QApplication>
+#include <QFrame>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
@@ -26,18 +29,23 @@ void BoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
         drawFrame(option, painter);
 }
 
+void BoxFrameStyle::drawControl(ControlElement element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const
+{
+    // A plain box one pixel wide (the preview's text box): the toolkit rounds its position and
+    // its size apart, and on a scaled screen its last row or column can fall outside the box.
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    if (element == CE_ShapedFrame && frame && frame->frameShape == QFrame::Box &&
+        !(frame->state & (State_Sunken | State_Raised)) && frame->lineWidth == 1) {
+        ThinLine(painter).frame(option->rect, option->palette.color(QPalette::WindowText));
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 void BoxFrameStyle::drawFrame(const QStyleOption *option, QPainter *painter)
 {
-    // The outline of a one-pixel pen around the box, drawn as four filled bars on the pen's
-    // own edges (so the same device pixels at any screen scale): filling is direct, where the
-    // painter's stroker costs more than all the rest of the box's first paint.
-    const QColor colour = option->palette.color(QPalette::Shadow);
-    const qreal w = option->rect.width();
-    const qreal h = option->rect.height();
-    painter->fillRect(QRectF(-0.5, -0.5, w, 1), colour);
-    painter->fillRect(QRectF(-0.5, h - 1.5, w, 1), colour);
-    painter->fillRect(QRectF(-0.5, 0.5, 1, h - 2), colour);
-    painter->fillRect(QRectF(w - 1.5, 0.5, 1, h - 2), colour);
+    ThinLine(painter).frame(option->rect, option->palette.color(QPalette::Shadow));
 }
 
 } // namespace Velmorin

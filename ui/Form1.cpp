@@ -13,6 +13,7 @@
 #include "SheetLook.h"
 #include "SheetPictures.h"
 #include "Syllables.h"
+#include "ThinLine.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -427,13 +428,13 @@ void Form1::paintEvent(QPaintEvent *event)
     }
     painter.drawPixmap(0, 0, m_background);
     // Most repaints are a text box's (its cursor blinks, a key is typed): what does not
-    // reach into the repainted region is not drawn. The divider, one pixel wide, covers up
-    // to two device pixels on a scaled screen.
+    // reach into the repainted region is not drawn. The divider, one pixel wide, may reach
+    // into the pixels beside it on a scaled screen (see ThinLine).
     const QRegion &region = event->region();
     if (region.intersects(
             QRect(SheetLayout::DividerTop, SheetLayout::DividerBottom).adjusted(-1, -1, 1, 1))) {
-        painter.setPen(QPen(QColor::fromRgb(SheetLayout::DividerColour), 1));
-        painter.drawLine(SheetLayout::DividerTop, SheetLayout::DividerBottom);
+        ThinLine(&painter).vertical(SheetLayout::DividerTop, SheetLayout::DividerBottom,
+                                    QColor::fromRgb(SheetLayout::DividerColour));
     }
     // A repaint is mostly one box or two, and most counts lie outside its bounding box, which
     // is cheaper to test than the region.

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PoemTextBox.h"
 
+#include "BoxFrameStyle.h"
+
 #include <QMimeData>
 
 namespace Velmorin {
 
 PoemTextBox::PoemTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
+    setStyle(BoxFrameStyle::instance()); // which draws its plain frame evenly at any scale
     // A row's direction would otherwise follow its first strong character, and a row
     // opening with a right-to-left word or mark would move to the right edge.
     QTextOption rows = document()->defaultTextOption();

@@ -14,6 +14,13 @@ struct Rendering {
     qreal ratio = 1;
 };
 
+// The logical pixel holding the centre of device pixel DEVICE: on a fractional scale a device
+// pixel straddles two logical ones, and mostly lies in this one.
+inline int logicalOf(int device, qreal ratio)
+{
+    return int((device + 0.5) / ratio);
+}
+
 inline Rendering render(QWidget *widget)
 {
     const QPixmap pixmap = widget->grab();
@@ -36,8 +43,8 @@ inline QRect inkWithin(const Rendering &drawn, const QRect &area, QRgb backgroun
     }
     if (ink.isEmpty())
         return {};
-    return QRect(QPoint(int(ink.left() / drawn.ratio), int(ink.top() / drawn.ratio)),
-                 QPoint(int(ink.right() / drawn.ratio), int(ink.bottom() / drawn.ratio)));
+    return QRect(QPoint(logicalOf(ink.left(), drawn.ratio), logicalOf(ink.top(), drawn.ratio)),
+                 QPoint(logicalOf(ink.right(), drawn.ratio), logicalOf(ink.bottom(), drawn.ratio)));
 }
 
 // The device pixels where two renderings of the same widget differ, in logical points.
@@ -47,7 +54,7 @@ inline QList<QPoint> changedPoints(const Rendering &before, const Rendering &aft
     for (int y = 0; y < after.image.height(); ++y) {
         for (int x = 0; x < after.image.width(); ++x) {
             if (before.image.pixel(x, y) != after.image.pixel(x, y))
-                changed << QPoint(int(x / after.ratio), int(y / after.ratio));
+                changed << QPoint(logicalOf(x, after.ratio), logicalOf(y, after.ratio));
         }
     }
     return changed;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the sheet's texts land when drawn: a line's text at the left edge and the title
 // centred whatever script they start with; a count of any size shown whole beside its line,
-// and on the screen as it is drawn afresh.
+// and on the screen as it is drawn afresh; the thin frames and the divider even at any scale.
 #include "CounterLabel.h"
 #include "Form1.h"
 #include "InkHelpers.h"
+#include "SheetLayout.h"
 #include "SheetTestHelpers.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace SheetTest;
@@ -24,6 +27,9 @@ private slots:
     void countShowsWhole();
     void screenShowsTheNewCount_data();
     void screenShowsTheNewCount();
+    void frameIsEven_data();
+    void frameIsEven();
+    void dividerIsEven();
 };
 
 namespace {
@@ -56,6 +62,101 @@ QImage onScreen(QWidget &window, const QRect &area)
 QImage drawnAfresh(QWidget &window, const QRect &area)
 {
     return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A line of one colour crossed by a scan: the device coordinate, across the line, of its
+// pixel nearest the scan's start, and how many device pixels it is thick; 0 when the scan
+// finds none.
+struct Crossing {
+    int outer = 0;
+    int thickness = 0;
+    bool operator==(const Crossing &) const = default;
+};
+
+// A side of AREA (logical), seen on its device pixels: the crossings of COLOUR scanned from
+// just outside the side inwards, at every device pixel along it away from the corners, with
+// the side's exact device coordinate and the step inwards.
+struct SideSeen {
+    QList<Crossing> crossings;
+    qreal edge = 0;
+    int inward = 1;
+};
+
+SideSeen seeSide(const Rendering &drawn, const QRect &area, Qt::Edge side, QRgb colour)
+{
+    const qreal r = drawn.ratio;
+    const bool across = side == Qt::LeftEdge || side == Qt::RightEdge; // scans run across x
+    const qreal from = (across ? area.left() : area.top()) * r;
+    const qreal to = (across ? area.right() + 1 : area.bottom() + 1) * r;
+    const qreal along0 = (across ? area.top() : area.left()) * r;
+    const qreal along1 = (across ? area.bottom() + 1 : area.right() + 1) * r;
+    SideSeen seen;
+    seen.inward = side == Qt::LeftEdge || side == Qt::TopEdge ? 1 : -1;
+    seen.edge = seen.inward > 0 ? from : to;
+    const int start = seen.inward > 0 ? int(std::floor(from)) - 2 : int(std::ceil(to)) + 1;
+    const int reach = int(std::ceil(r)) + 5;
+    for (int along = int(std::ceil(along0)) + 3; along < int(std::floor(along1)) - 3; ++along) {
+        Crossing crossing;
+        for (int step = 0; step < reach; ++step) {
+            const int at = start + step * seen.inward;
+            const QRgb pixel = across ? drawn.image.pixel(at, along) : drawn.image.pixel(along, at);
+            if (pixel == colour) {
+                if (crossing.thickness++ == 0)
+                    crossing.outer = at;
+            } else if (crossing.thickness > 0) {
+                break;
+            }
+        }
+        seen.crossings << crossing;
+    }
+    return seen;
+}
+
+// SIDE of AREA as drawn: its thickness in device pixels, and what is wrong with it (empty
+// when nothing is). It must be a line of COLOUR of one thickness all along, on the area's
+// outermost device pixels with nothing of INSIDE, the area's own colour, beyond it; at a
+// whole scale as many device pixels thick as the scale.
+struct SideCheck {
+    int thickness = 0;
+    QString fault;
+};
+
+SideCheck checkSide(const Rendering &drawn, const QRect &area, Qt::Edge side, QRgb colour,
+                    QRgb inside)
+{
+    const SideSeen seen = seeSide(drawn, area, side, colour);
+    const QString where = u"%1 side of (%2, %3, %4 x %5) at scale %6"_s.arg(
+        QString::fromLatin1(QMetaEnum::fromType<Qt::Edge>().valueToKey(side)),
+        QString::number(area.x()), QString::number(area.y()), QString::number(area.width()),
+        QString::number(area.height()), QString::number(drawn.ratio));
+    const Crossing line = seen.crossings.value(0);
+    for (qsizetype i = 1; i < seen.crossings.size(); ++i) {
+        if (seen.crossings.at(i) != line)
+            return {0, u"%1: %2 device px thick from device %3 at %4, %5 px from %6 at its start"_s
+                           .arg(where)
+                           .arg(seen.crossings.at(i).thickness)
+                           .arg(seen.crossings.at(i).outer)
+                           .arg(i)
+                           .arg(line.thickness)
+                           .arg(line.outer)};
+    }
+    if (line.thickness == 0)
+        return {0, where + u": missing"_s};
+    // The line's outer edge, between device pixels, is the area's edge rounded.
+    const int outerEdge = seen.inward > 0 ? line.outer : line.outer + 1;
+    const QString placed =
+        u"%1: outer edge at device %2, the area's at %3"_s.arg(where).arg(outerEdge).arg(seen.edge);
+    if (outerEdge < std::floor(seen.edge) || outerEdge > std::ceil(seen.edge))
+        return {line.thickness, placed};
+    const int beyond = line.outer - seen.inward;
+    const bool across = side == Qt::LeftEdge || side == Qt::RightEdge;
+    const QPoint middle = across ? QPoint(beyond, int(area.center().y() * drawn.ratio))
+                                 : QPoint(int(area.center().x() * drawn.ratio), beyond);
+    if (drawn.image.pixel(middle) == inside)
+        return {line.thickness, placed + u", the inside's colour beyond it"_s};
+    if (drawn.ratio == std::round(drawn.ratio) && line.thickness != int(drawn.ratio))
+        return {line.thickness, u"%1: %2 device px thick"_s.arg(where).arg(line.thickness)};
+    return {line.thickness, QString()};
 }
 
 } // namespace
@@ -204,6 +305,59 @@ void TestDrawing::screenShowsTheNewCount()
     counterBox->setCaption(after);
     verseLine(form, line)->update();
     QTRY_COMPARE(onScreen(form, row), drawnAfresh(form, row));
+}
+
+void TestDrawing::frameIsEven_data()
+{
+    QTest::addColumn<bool>("preview"); // the box is the preview's, not the sheet's
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QPalette::ColorRole>("frameRole");
+
+    for (const char *box : {"Baslik", "Satirlar_1", "Satirlar_2", "Satirlar_16", "Satirlar_17",
+                            "Satirlar_18", "Satirlar_32"})
+        QTest::newRow(box) << false << QString::fromLatin1(box) << QPalette::Shadow;
+    QTest::newRow("preview's text") << true << u"Text1"_s << QPalette::WindowText;
+}
+
+// A box's thin frame has four sides of one thickness at any scale of the screen, on the box's
+// outermost device pixels: at a whole scale as many device pixels as the scale, otherwise
+// at least one, none thicker than another by more than one.
+void TestDrawing::frameIsEven()
+{
+    QFETCH(bool, preview);
+    QFETCH(QString, box);
+    QFETCH(QPalette::ColorRole, frameRole);
+    Form1 sheet;
+    Velmorin::Form2 previewWindow;
+    QWidget &window = preview ? static_cast<QWidget &>(previewWindow) : sheet;
+    auto *edit = element<QWidget>(window, box);
+    const Rendering drawn = render(&window);
+    const QRgb frame = edit->palette().color(frameRole).rgb();
+    const QRgb inside = edit->palette().color(QPalette::Base).rgb();
+    QList<int> thickness;
+    for (Qt::Edge side : {Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge}) {
+        const SideCheck check = checkSide(drawn, edit->geometry(), side, frame, inside);
+        QVERIFY2(check.fault.isEmpty(), qPrintable(check.fault));
+        thickness << check.thickness;
+    }
+    const auto [thinnest, thickest] = std::minmax_element(thickness.cbegin(), thickness.cend());
+    QVERIFY2(*thickest - *thinnest <= 1,
+             qPrintable(u"sides %1, %2, %3, %4 device px thick"_s.arg(thickness.at(0))
+                            .arg(thickness.at(1))
+                            .arg(thickness.at(2))
+                            .arg(thickness.at(3))));
+}
+
+// The divider between the two columns is one even line from top to bottom.
+void TestDrawing::dividerIsEven()
+{
+    Form1 form;
+    const Rendering drawn = render(&form);
+    const QRect divider(Velmorin::SheetLayout::DividerTop, Velmorin::SheetLayout::DividerBottom);
+    // A line has no inside of its own: its colour stands for it.
+    const QRgb colour = Velmorin::SheetLayout::DividerColour;
+    const SideCheck check = checkSide(drawn, divider, Qt::LeftEdge, colour, colour);
+    QVERIFY2(check.fault.isEmpty(), qPrintable(check.fault));
 }
 
 QTEST_MAIN(TestDrawing)
