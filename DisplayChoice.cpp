@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayChoice.h"
 
+#include "WaylandScale.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -94,6 +97,19 @@ bool anyReachable(const QByteArray &platforms)
     return false;
 }
 
+// A Wayland compositor does not let a program place its window, and the main window has a
+// fixed place: in a Wayland session where X is reachable too (Xwayland) the program runs
+// through X, unless an output is scaled: Xwayland's picture is drawn at scale 1 and enlarged
+// there, its text soft, where natively the toolkit draws at the output's own scale. X stays
+// the fallback should Qt's Wayland plugin be missing.
+bool scaledWayland()
+{
+    if (!waylandReachable())
+        return false;
+    const std::optional<int> scale = largestWaylandScale();
+    return scale && *scale > 1;
+}
+
 } // namespace
 
 bool chooseDisplay()
@@ -102,11 +118,9 @@ bool chooseDisplay()
     const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
     if (!platforms.isEmpty())
         return anyReachable(platforms);
-    // A Wayland compositor does not let a program place its window, and the main window has
-    // a fixed place: when X is reachable, through Xwayland too, run through X.
     if (xReachable()) {
         if (waylandSession())
-            qputenv("QT_QPA_PLATFORM", "xcb");
+            qputenv("QT_QPA_PLATFORM", scaledWayland() ? "wayland;xcb" : "xcb");
         return true;
     }
     if (waylandReachable()) {

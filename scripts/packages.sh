@@ -10,7 +10,7 @@
 # To build and start the program: compiler, Qt 6, its Turkish translation, the free fonts
 # that stand in for the window's faces.
 BUILD_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n
+    cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev libwayland-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation fonts-crosextra-caladea
 )
 

@@ -470,7 +470,7 @@ void Form1::compose()
     // Composing appends the poem to what the preview's box holds. A preview is made afresh
     // for each composition (closing one discards it), so that prior text is always empty.
     preview.setPoemText(composePoem(title(), lines, preview.poemText()));
-    preview.showModally();
+    preview.showModally(this);
     activateAgain();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace Velmorin {
 
@@ -70,10 +71,15 @@ void Form2::setPoemText(const QString &text)
     m_text->setPlainText(QString(text).replace(WindowsLineEnd, u"\n"_s));
 }
 
-void Form2::showModally()
+void Form2::showModally(QWidget *owner)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.center() - rect().center());
+    // Owned by the main window's window alone, not as a child widget (which would take its
+    // fonts and colours): a Wayland compositor ignores the place asked for above, but
+    // centres a window over the one it belongs to.
+    winId();
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
     exec();
 }
 

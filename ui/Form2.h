@@ -22,8 +22,9 @@ public:
     QString poemText() const;
     void setPoemText(const QString &text);
 
-    // Shows the window centred on the screen and returns once it has been closed.
-    void showModally();
+    // Shows the window centred on the screen, as a window of OWNER's, and returns once it
+    // has been closed.
+    void showModally(QWidget *owner);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -42,7 +42,7 @@ package_names() {
     sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$1"
 }
 depends_names=$(package_names "$depends")
-for package in libqt6widgets6 libqt6gui6 libstdc++6 \
+for package in libqt6widgets6 libqt6gui6 libstdc++6 libwayland-client0 \
     fonts-dejavu-core fonts-liberation fonts-crosextra-caladea qt6-translations-l10n; do
     grep -qxF "$package" <<<"$depends_names" || fail "the package does not depend on $package"
 done

@@ -349,7 +349,10 @@ kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended before showing its window
 [ -n "$MAIN" ] || fail "no window '$MAIN_TITLE' appeared within ${WAIT_START}s"
 [ "$(xdotool getwindowpid "$MAIN" 2>/dev/null)" = "$APP_PID" ] ||
     fail "window $MAIN is not Velmorin's (process $APP_PID)"
-[ "$SESSION" = x11 ] || ok "the program chose X: its window $MAIN is an X window of Xwayland"
+if [ "$SESSION" = xwayland ]; then
+    grep -q libqxcb "/proc/$APP_PID/maps" || fail "the program did not load Qt's X plugin"
+    ok "the program chose X at scale 1: its window $MAIN is an X window of Xwayland"
+fi
 read_geometry "$MAIN" || fail "cannot read the window's geometry"
 [ "$WX,$WY,$WW,$WH" = "263,13,874,705" ] ||
     fail "window at ($WX,$WY) ${WW}x${WH}, expected (263,13) 874x705"

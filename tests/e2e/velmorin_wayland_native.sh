@@ -9,12 +9,17 @@
 # The compositor places the window (a Wayland program cannot); the program still keeps its
 # size, its frameless look and everything inside it, which the checks hold it to.
 #
-# Usage: velmorin_wayland_native.sh PATH-TO-VELMORIN
+# Usage: velmorin_wayland_native.sh PATH-TO-VELMORIN [SESSION]
+#   SESSION  wayland (default): Weston without X, QT_QPA_PLATFORM=wayland;
+#            xwayland-scaled: Weston at scale 2 with its Xwayland, no platform chosen: X is
+#            reachable, but through it the picture would be drawn at scale 1 and enlarged,
+#            so the program must choose Wayland itself.
 # Set VELMORIN_E2E_KEEP=1 to keep the work folder (logs, screenshots) after a pass too.
 
 set -uo pipefail
 
-PROGRAM=${1:?usage: velmorin_wayland_native.sh PATH-TO-VELMORIN}
+PROGRAM=${1:?usage: velmorin_wayland_native.sh PATH-TO-VELMORIN [wayland|xwayland-scaled]}
+SESSION=${2:-wayland}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/../support/e2e_run.sh"
 WAIT=30
@@ -83,7 +88,12 @@ line_was_left() {
 step "Checking the tools"
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
 missing=()
-for tool in Xvfb weston dbus-daemon dbus-send timeout; do
+case $SESSION in
+wayland) servers=(Xvfb weston) ;;
+xwayland-scaled) servers=(Xvfb weston Xwayland) ;;
+*) fail "unknown session '$SESSION' (wayland or xwayland-scaled)" ;;
+esac
+for tool in "${servers[@]}" dbus-daemon dbus-send timeout; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
@@ -99,21 +109,30 @@ mkdir -m 700 "$WORK/runtime" "$WORK/config" "$WORK/cache"
 export XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache"
 ok "program $PROGRAM; work folder $WORK"
 
-step "Starting a private Wayland session without X"
-display_start wayland "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
-[ -z "${DISPLAY:-}" ] || fail "DISPLAY is set in a session without X"
-ok "Weston on $WAYLAND_DISPLAY, no DISPLAY"
+if [ "$SESSION" = wayland ]; then
+    step "Starting a private Wayland session without X"
+    display_start wayland "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
+    [ -z "${DISPLAY:-}" ] || fail "DISPLAY is set in a session without X"
+    ok "Weston on $WAYLAND_DISPLAY, no DISPLAY"
+    platform=wayland
+else
+    step "Starting a private Wayland session at scale 2 with Xwayland"
+    display_start xwayland "$WORK" 1280x800 2 || fail "$DISPLAY_ERROR"
+    ok "Weston on $WAYLAND_DISPLAY at scale 2, Xwayland on display $DISPLAY"
+    platform=""
+fi
 
 step "Starting a private D-Bus session with the accessibility bus"
 session_bus_start "$WORK" || fail "$DISPLAY_ERROR"
 ok "session bus $DBUS_SESSION_BUS_ADDRESS"
 
-step "Starting Velmorin on the Wayland platform"
+step "Starting Velmorin, platform '${platform:-none chosen}'"
 # Under the sanitizers: what the Wayland client and Mesa's EGL keep for the life of the
 # process is allocated inside libraries built without frame pointers; only the slow unwinder
 # reaches the library that the leak suppressions name.
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >"$WORK/velmorin.log" 2>&1 &
+env ${platform:+QT_QPA_PLATFORM=$platform} QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" \
+    >"$WORK/velmorin.log" 2>&1 &
 APP_PID=$!
 read -r _ _ width height < <(probe ready) || fail "Velmorin does not appear in the accessibility tree"
 kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended at once"

@@ -3,7 +3,8 @@
 # A Wayland session with no X in it (no Xwayland, no DISPLAY) on a machine without Qt's
 # Wayland plugin (package qt6-wayland not installed): the program must say what is missing,
 # naming the package, and end with status 1, never with a toolkit crash or abort. Checked
-# with no platform chosen and with QT_QPA_PLATFORM=wayland.
+# with no platform chosen and with QT_QPA_PLATFORM=wayland. Where Xwayland is there too, on a
+# scaled output where the program would choose Wayland, it must open its window through X.
 #
 # The plugin's absence is made for this program alone: a copy of it runs beside a qt.conf
 # whose plugin folder holds every platform plugin of the system but the Wayland ones.
@@ -56,5 +57,23 @@ for case in "no platform chosen|" "QT_QPA_PLATFORM=wayland|wayland"; do
         failed=1
     fi
 done
+
+# With Xwayland there, at a scale where the program would run natively, it falls back to X.
+display_stop
+display_start xwayland "$work" 1280x800 2 || { echo "FAIL: $DISPLAY_ERROR"; exit 1; }
+echo "Weston at scale 2 on $WAYLAND_DISPLAY, Xwayland on $DISPLAY; Qt's Wayland plugins hidden"
+"$work/bin/velmorin" >"$work/scaled.log" 2>&1 &
+pid=$!
+if display_wait_for "$pid" xdotool search --onlyvisible --name '^Velmorin$' >/dev/null &&
+    grep -q libqxcb "/proc/$pid/maps"; then
+    echo "--- scaled Wayland with Xwayland: the window opened through X"
+else
+    echo "FAIL (scaled Wayland with Xwayland): no window through X; the program said:"
+    cat "$work/scaled.log"
+    failed=1
+fi
+display_stop_process "$pid"
+
 [ "$failed" -eq 0 ] || exit 1
-echo "PASS: Wayland without X and without Qt's Wayland plugin -> clear message, exit status 1"
+echo "PASS: Wayland without Qt's Wayland plugin -> clear message and exit status 1 without X,"
+echo "      the window through X with Xwayland"

@@ -3,13 +3,15 @@
 # A private display server for the scripts that drive Velmorin on a real one, and its cleanup.
 # Sourced, not run. Nothing of the developer's own session is used or touched.
 #
-#   display_start KIND LOG-FOLDER [WIDTHxHEIGHT]      (default 1280x800)
+#   display_start KIND LOG-FOLDER [WIDTHxHEIGHT [SCALE]]     (default 1280x800, scale 1)
 #     KIND is one of
 #       x11        Xvfb alone
 #       x11-wm     Xvfb with openbox managing its windows
 #       xwayland   a Wayland session with X reachable, as GNOME or KDE give: Weston with its
 #                  Xwayland; WAYLAND_DISPLAY and DISPLAY are both set
 #       wayland    a Wayland session without X: Weston alone; DISPLAY is unset
+#     SCALE is the scale of Weston's output (whole numbers; Weston has no fractions): the
+#     screen is then WIDTHxHEIGHT logical pixels, SCALE times as many real ones.
 #     Exports DISPLAY, WAYLAND_DISPLAY and XDG_SESSION_TYPE to match, and XDG_RUNTIME_DIR (a
 #     private folder in LOG-FOLDER) when it is not set. Sets DISPLAY_SCREEN to the X display
 #     whose root window shows the whole screen, for screenshots. Returns 1 with DISPLAY_ERROR
@@ -145,23 +147,23 @@ display_weston_renderer() {
     fi
 }
 
-# Starts Weston of SIZE on its own Xvfb, with more options; sets WAYLAND_DISPLAY once its
-# socket is there.
+# Starts Weston of SIZE (logical pixels) at SCALE on its own Xvfb, with more options; sets
+# WAYLAND_DISPLAY once its socket is there.
 display_start_weston() {
-    local logs=$1 size=$2 host
-    shift 2
+    local logs=$1 size=$2 scale=$3 host
+    shift 3
     local socket="velmorin-wayland-$$" suffix=0
     while [ -e "$XDG_RUNTIME_DIR/$socket" ] || [ -e "$XDG_RUNTIME_DIR/$socket.lock" ]; do
         suffix=$((suffix + 1))
         socket="velmorin-wayland-$$-$suffix"
     done
-    display_start_xvfb "$logs" "$size" host || return 1
+    display_start_xvfb "$logs" "$((${size%x*} * scale))x$((${size#*x} * scale))" host || return 1
     DISPLAY_SCREEN=$host
     # No panel and no launchers that a stray click could start, no screen lock.
     printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' \
         >"$logs/weston.ini"
     DISPLAY=$host weston --backend=x11-backend.so "$(display_weston_renderer)" \
-        --width="${size%x*}" --height="${size#*x}" --socket="$socket" \
+        --width="${size%x*}" --height="${size#*x}" --scale="$scale" --socket="$socket" \
         --config="$logs/weston.ini" --log="$logs/weston.log" "$@" >"$logs/weston.out" 2>&1 &
     DISPLAY_PIDS+=($!)
     display_wait_for $! test -S "$XDG_RUNTIME_DIR/$socket" ||
@@ -184,8 +186,8 @@ display_xwayland_announced() {
 # Weston starts Xwayland on the first X connection; its window manager is there once the
 # root window names it, and the display is Weston's when that manager is Weston's own.
 display_start_xwayland() {
-    local logs=$1 size=$2
-    display_start_weston "$logs" "$size" --xwayland || return 1
+    local logs=$1 size=$2 scale=$3
+    display_start_weston "$logs" "$size" "$scale" --xwayland || return 1
     local weston=${DISPLAY_PIDS[-1]}
     display_wait_for "$weston" display_xwayland_announced "$logs/weston.log" ||
         { display_fail "Weston did not start Xwayland" "$logs/weston.log"; return 1; }
@@ -200,7 +202,7 @@ display_start_xwayland() {
 }
 
 display_start() {
-    local kind=$1 logs=$2 size=${3:-1280x800} name
+    local kind=$1 logs=$2 size=${3:-1280x800} scale=${4:-1} name
     DISPLAY_ERROR=""
     DISPLAY_SCREEN=""
     unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
@@ -216,10 +218,10 @@ display_start() {
         [ "$kind" = x11 ] || display_start_openbox "$logs"
         ;;
     xwayland)
-        display_start_xwayland "$logs" "$size"
+        display_start_xwayland "$logs" "$size" "$scale"
         ;;
     wayland)
-        display_start_weston "$logs" "$size"
+        display_start_weston "$logs" "$size" "$scale"
         ;;
     *)
         DISPLAY_ERROR="unknown kind of display '$kind'"

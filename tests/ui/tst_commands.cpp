@@ -40,6 +40,8 @@ private slots:
     void composeShowsPoemAndStartsEmptyEachTime();
     void previewLabelAndSurface();
     void escapeClosesPreview();
+    void windowsOpenOverTheSheet_data();
+    void windowsOpenOverTheSheet();
 };
 
 namespace {
@@ -435,6 +437,42 @@ void TestCommands::escapeClosesPreview()
     });
     QTest::mouseClick(commandLabel(form, "Label2"), Qt::LeftButton);
     QVERIFY(closed);
+}
+
+void TestCommands::windowsOpenOverTheSheet_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title"); // the poem's title; empty: the warning opens
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("exit question") << "Label1" << u"gül"_s << u"Çıkış Onayı"_s;
+    QTest::newRow("about box") << "Label5" << u"gül"_s << u"Hakkımda"_s;
+    QTest::newRow("empty-title warning") << "Label2" << QString() << u"Uyarı"_s;
+    QTest::newRow("preview") << "Label2" << u"gül"_s << u"Şiirin Yazımı"_s;
+}
+
+// Each window a command opens belongs to the main window (its transient parent): a Wayland
+// compositor, where a program cannot place its windows, opens it centred over the sheet.
+void TestCommands::windowsOpenOverTheSheet()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, title);
+    QFETCH(QString, window);
+
+    Form1 form;
+    showAndActivate(form);
+    element<QLineEdit>(form, "Baslik")->setText(title);
+    QString opened;
+    QWindow *owner = nullptr;
+    const WhenModalOpens closing([&opened, &owner](QWidget *modal) {
+        opened = modal->windowTitle();
+        owner = modal->windowHandle()->transientParent();
+        modal->close();
+    });
+    QTest::mouseClick(commandLabel(form, label), Qt::LeftButton);
+    QCOMPARE(opened, window);
+    QVERIFY(form.windowHandle());
+    QCOMPARE(owner, form.windowHandle());
 }
 
 QTEST_MAIN(TestCommands)
