@@ -100,6 +100,17 @@ press_and_hear() {
     ok "Orca said: $(tr '\n' '|' <<<"$HEARD")"
 }
 times_heard() { grep -c -F -- "$1" <<<"$HEARD"; }
+# Orca 48 keeps what it generated for an element, its description included, for up to 2 s,
+# forgetting it on a timer ("GENERATOR: Clearing cache.") rather than when the element reports
+# a new description: a key that comes back to an element within that time hears the element's
+# old description. A step that checks such a description first waits for the next clearing;
+# an Orca without that cache (43) needs no wait.
+CACHE_CLEARED="GENERATOR: Clearing cache."
+cleared_since() { tail -n "+$1" "$LOG" | grep -a -q -F -- "$CACHE_CLEARED"; }
+orca_forgets() {
+    grep -a -q -F -- "$CACHE_CLEARED" "$LOG" || return 0
+    wait_until 5 cleared_since "$(($(log_size) + 1))" || fail "Orca did not clear its cache"
+}
 keys() { xdotool key --delay 300 "$@"; }
 type_line() { xdotool type --delay 40 "$1" && keys Tab; }
 # Flat review of the main window's bottom rows (keypad keys as with Num Lock off):
@@ -130,6 +141,7 @@ timeout 60 "$PYTHON" "$PROBE" "$APP_PID" textend 20 "${LINE_1[@]}" >"$WORK/texte
 ok "$(wc -l <"$WORK/textend.txt") answers, $(tail -n 1 "$WORK/textend.txt")"
 
 step "Shift+Tab back to line 1: the line is read whole, once"
+orca_forgets # line 1's description became its count when the Tab left it
 press_and_hear "5 hece" keys shift+Tab
 # Read whole: no reading of the line stops before its last letter.
 if [ "$(times_heard "BİR GÜL DALIND")" != 1 ] || [ "$(times_heard "BİR GÜL DALINDA")" != 1 ]; then
