@@ -1,0 +1,96 @@
+# shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The run over the accessibility bus alone, which does not depend on the display server;
+# sourced by tests/e2e/e2e.sh in sessions that can "bus": the text of the title and of
+# three lines set, the focus moved from box to box, the counters and capitals read, YAZDIR
+# pressed and the preview's text read, the preview closed with its KAPAT, KAPAT pressed and
+# the exit question answered Evet.
+#
+# The compositor places the window (a Wayland program cannot); the program still keeps its
+# size, its frameless look and everything inside it, which the checks hold it to.
+
+OPEN_LINE=$((BUS_LEFT_LINES + 1))
+
+# Sets a line's text and checks it took it.
+set_line() {
+    local place
+    read -ra place <<<"${LINE_BOX[$1]}"
+    probe settext "${place[@]}" "$2" || fail "line $1 does not take the text '$2'"
+    ok "line $1 holds '$2'"
+}
+
+focus_line() {
+    local place
+    read -ra place <<<"${LINE_BOX[$1]}"
+    probe focus "${place[@]}" || fail "line $1 does not take the focus"
+}
+
+# ---------------------------------------------------------------------------------------
+
+step "Starting Velmorin, platform '${SESSION_PLATFORM:-none chosen}'"
+# Under the sanitizers: what the Wayland client and Mesa's EGL keep for the life of the
+# process is allocated inside libraries built without frame pointers; only the slow unwinder
+# reaches the library that the leak suppressions name.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+env ${SESSION_PLATFORM:+QT_QPA_PLATFORM=$SESSION_PLATFORM} QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$PROGRAM" >"$WORK/velmorin.log" 2>&1 &
+APP_PID=$!
+read -r _ _ width height < <(probe_within "$WAIT_START" ready) ||
+    fail "Velmorin does not appear in the accessibility tree"
+kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended at once"
+read -r _ _ main_width main_height <<<"$MAIN_GEOMETRY"
+[ "$width,$height" = "$main_width,$main_height" ] ||
+    fail "the window is ${width}x${height}, expected ${main_width}x${main_height}"
+plugin_loaded || fail "the program did not load Qt's Wayland plugin"
+ok "window '$MAIN_TITLE', ${width}x${height}, through Qt's Wayland plugin (placed by the compositor)"
+
+step "Writing the title and leaving it for line 1"
+probe focus "${TITLE_BOX[@]}" || fail "the title box does not take the focus"
+probe settext "${TITLE_BOX[@]}" "$POEM_TITLE" || fail "the title box does not take its text"
+focus_line 1
+probe expect "${TITLE_BOX[@]}" "$POEM_TITLE_CAPITALS" || fail "the title was not turned to capitals"
+ok "the title left is in capitals: $POEM_TITLE_CAPITALS"
+
+for ((n = 1; n <= BUS_LEFT_LINES; n++)); do
+    step "Writing line $n and leaving it for line $((n + 1))"
+    set_line "$n" "${TYPED[$n]}"
+    focus_line $((n + 1))
+    line_was_left "$n"
+done
+
+step "Writing line $OPEN_LINE and leaving it open"
+set_line "$OPEN_LINE" "${TYPED[$OPEN_LINE]}"
+expect_counter "$OPEN_LINE" 0
+checks_hold || fail "the open line's counter is not 0"
+ok "counter $OPEN_LINE still 0"
+
+step "Pressing YAZDIR and reading the preview"
+probe press "$MAIN_TITLE" YAZDIR || fail "YAZDIR cannot be pressed"
+probe text "$PREVIEW_TITLE" "$PREVIEW_TEXT_NAME" >"$WORK/shown-poem.txt" ||
+    fail "no preview text to read"
+# The accessibility bus may end the text with one more LF, for the empty paragraph after the
+# poem's last line end (Qt 6.4 does).
+printf '%s' "$BUS_POEM" >"$WORK/expected-poem.txt"
+printf '%s\n' "$BUS_POEM" >"$WORK/expected-poem-and-paragraph.txt"
+if ! cmp -s "$WORK/expected-poem.txt" "$WORK/shown-poem.txt" &&
+    ! cmp -s "$WORK/expected-poem-and-paragraph.txt" "$WORK/shown-poem.txt"; then
+    show_difference "preview's text" "$WORK/expected-poem.txt" "$WORK/shown-poem.txt"
+    fail "the preview does not show the composed poem"
+fi
+ok "the preview shows the composed poem, byte for byte ($(wc -c <"$WORK/shown-poem.txt") bytes)"
+
+step "Closing the preview with its KAPAT"
+probe press "$PREVIEW_TITLE" KAPAT || fail "the preview's KAPAT cannot be pressed"
+probe gone "$PREVIEW_TITLE" || fail "the preview is still there"
+expect_line "$OPEN_LINE" "${TYPED[$OPEN_LINE]}"
+checks_hold || fail "the open line changed while the preview was open"
+ok "the preview is gone; line $OPEN_LINE still reads '${TYPED[$OPEN_LINE]}'"
+
+step "Pressing KAPAT and answering Evet"
+probe press "$MAIN_TITLE" KAPAT || fail "KAPAT cannot be pressed"
+probe dialog "$CONFIRM_TITLE" "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[@]}" ||
+    fail "the exit question is not as expected"
+probe press "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[0]}" || fail "Evet cannot be pressed"
+program_ends_well "$WAIT_UI"
+
+echo "PASS: Velmorin over the accessibility bus ($KIND)"

@@ -1,0 +1,138 @@
+# shellcheck shell=bash disable=SC2034 # APP_PID and HELPER_PID are ended by e2e.sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A poem written with the Orca screen reader, as a blind poet writes it; sourced by
+# tests/e2e/e2e.sh in sessions that can "speech": real keys, Orca in Turkish with
+# speech-dispatcher's silent output, and every utterance read back from Orca's debug log
+# ("SPEECH OUTPUT:" lines). Each step checks what Orca said: the title named at start; the
+# count of a finished line heard once after Tab; a line read whole, once, on Shift+Tab;
+# YAZDIR reached and clicked through flat review, the preview read by Say All and closed
+# with Escape; RESETLE heard as the focus in the empty title, and as the sheet emptied when
+# the focus is there already; a Tab out of an empty line heard as the line the focus stays
+# on; KAPAT answered with Evet, and the program ending with status 0. On the way, the line
+# box is asked over the accessibility bus for the word and sentence at the end of its text.
+
+WAIT_SPEECH=20 # Orca speaking after a key
+QUIET=1 # seconds without a new utterance: Orca has said all it will say for a step
+LOG="$HOME/orca-debug.out"
+
+# What Orca said from line FROM of its log on, one utterance a line (Say All included).
+speech_since() {
+    tail -n "+$1" "$LOG" 2>/dev/null | grep -a -E ' - (SPEECH OUTPUT|DEFAULT SAY ALL): ' |
+        sed -E -e "s/^[0-9:.]+ - [A-Z ]+: (\[[^]]*\] )?//" -e "s/\{'established'.*//" \
+            -e "s/ voice=.*//" -e "s/^'//" -e "s/ ?'$//"
+}
+said() { speech_since "$MARK" | grep -q -F -- "$1"; }
+log_size() { wc -l <"$LOG" 2>/dev/null || echo 0; }
+# True once the log has not grown for QUIET seconds.
+quiet() {
+    local before
+    before=$(log_size)
+    sleep "$QUIET"
+    [ "$(log_size)" = "$before" ]
+}
+# Runs a command that presses keys, then waits until Orca has said TEXT and then nothing
+# more; HEARD holds what it said meanwhile.
+press_and_hear() {
+    local text=$1
+    shift
+    MARK=$(($(log_size) + 1))
+    "$@"
+    wait_until "$WAIT_SPEECH" said "$text" ||
+        fail "after '$*' Orca did not say '$text'; it said: $(speech_since "$MARK" | tr '\n' '|')"
+    wait_until "$WAIT_SPEECH" quiet
+    HEARD=$(speech_since "$MARK")
+    ok "Orca said: $(tr '\n' '|' <<<"$HEARD")"
+}
+times_heard() { grep -c -F -- "$1" <<<"$HEARD"; }
+# Orca 48 keeps what it generated for an element, its description included, for up to 2 s,
+# forgetting it on a timer ("GENERATOR: Clearing cache.") rather than when the element reports
+# a new description: a key that comes back to an element within that time hears the element's
+# old description. A step that checks such a description first waits for the next clearing;
+# an Orca without that cache (43) needs no wait.
+CACHE_CLEARED="GENERATOR: Clearing cache."
+cleared_since() { tail -n "+$1" "$LOG" | grep -a -q -F -- "$CACHE_CLEARED"; }
+orca_forgets() {
+    grep -a -q -F -- "$CACHE_CLEARED" "$LOG" || return 0
+    wait_until 5 cleared_since "$(($(log_size) + 1))" || fail "Orca did not clear its cache"
+}
+keys() { xdotool key --delay 300 "$@"; }
+type_line() { xdotool type --delay 40 "$1" && keys Tab; }
+# Flat review of the main window's bottom rows (keypad keys as with Num Lock off):
+# KP_Subtract turns it on, Insert+KP_Prior goes to the last row, at its last item.
+FLAT_LAST_ROW=(KP_Subtract Insert+KP_Prior)
+# What Orca says of a line box: its name, then "metin" (text) or "boş" (empty).
+LINE_1=$(line_name 1) LINE_2=$(line_name 2) LINE_3=$(line_name 3)
+
+# ---------------------------------------------------------------------------------------
+
+step "Starting Orca and Velmorin"
+# Screen readers switch the accessibility of every program on through this property.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+    >/dev/null || fail "the accessibility bus could not be switched on"
+VELMORIN_BUS_TAG=$SESSION_BUS_TAG "$PYTHON" "$HERE/orca_logged.py" -u "$WORK/orca-settings" \
+    --debug-file "$LOG" >"$WORK/orca.log" 2>&1 &
+HELPER_PID=$!
+MARK=1
+wait_until "$WAIT_START" said "" || fail "Orca did not start speaking"
+"$PROGRAM" >"$WORK/velmorin.log" 2>&1 &
+APP_PID=$!
+wait_until "$WAIT_START" said "$TITLE_NAME metin" ||
+    fail "Orca did not name the title box at start; it said: $(speech_since 1 | tr '\n' '|')"
+ok "Orca named the title box"
+
+step "Typing the title and the first line; Tab out of the line"
+press_and_hear "$LINE_1 metin" type_line "$SPOKEN_TITLE"
+press_and_hear "$LINE_2 metin" type_line "${SPOKEN_LINES[1]}"
+[ "$(times_heard "${SPOKEN_SYLLABLES[1]} hece")" = 1 ] ||
+    fail "the count of line 1 (${SPOKEN_SYLLABLES[1]} hece) was not heard once"
+ok "the count of the line just finished was heard once"
+
+step "Asking the line box over the accessibility bus at the end of its text"
+read -ra place <<<"${LINE_BOX[1]}"
+probe_within 20 textend "${place[@]}" >"$WORK/textend.txt" ||
+    fail "the line box did not answer at the end of its text: $(tail -n 3 "$WORK/textend.txt")"
+ok "$(wc -l <"$WORK/textend.txt") answers, $(tail -n 1 "$WORK/textend.txt")"
+
+step "Shift+Tab back to line 1: the line is read whole, once"
+orca_forgets # line 1's description became its count when the Tab left it
+press_and_hear "${SPOKEN_SYLLABLES[1]} hece" keys shift+Tab
+# Read whole: no reading of the line stops before its last letter.
+if [ "$(times_heard "${SPOKEN_CAPITALS[1]%?}")" != 1 ] ||
+    [ "$(times_heard "${SPOKEN_CAPITALS[1]}")" != 1 ]; then
+    fail "line 1 was not read whole exactly once"
+fi
+ok "'${SPOKEN_CAPITALS[1]}' heard once"
+
+step "Line 2, then a Tab out of the empty line 3, which sends the focus back"
+press_and_hear "$LINE_2 metin" keys Tab
+press_and_hear "$LINE_3 metin" type_line "${SPOKEN_LINES[2]}"
+press_and_hear "$LINE_3 boş" keys Tab
+
+step "Flat review to YAZDIR, its click, Say All in the preview, Escape"
+press_and_hear "YAZDIR" keys "${FLAT_LAST_ROW[@]}" KP_Left KP_Left
+press_and_hear "$PREVIEW_TEXT_NAME metin" keys KP_Divide
+press_and_hear "${SPOKEN_CAPITALS[2]}" keys KP_Add
+for row in "$SPOKEN_TITLE_SHOWN" "${SPOKEN_CAPITALS[1]}"; do
+    said "$row" || fail "Say All did not read the whole poem: no '$row'"
+done
+press_and_hear "$LINE_3 metin" keys Escape
+
+step "Flat review to RESETLE and its click, from line 3, then in the empty title"
+press_and_hear "RESETLE" keys "${FLAT_LAST_ROW[@]}"
+press_and_hear "$TITLE_NAME metin" keys KP_Divide
+press_and_hear "$RESET_SAID $TITLE_NAME" keys "${FLAT_LAST_ROW[@]}" KP_Divide
+
+step "A Tab out of the empty title into line 1, and out of the empty line 1"
+press_and_hear "$LINE_1 metin" keys Tab
+press_and_hear "$LINE_1 boş" keys Tab
+
+step "Flat review to KAPAT, its click, Evet"
+press_and_hear "KAPAT" keys "${FLAT_LAST_ROW[@]}" KP_Home
+# The exit question takes the focus on its default button; Orca may skip the window's own
+# report, made at the same moment, in favour of the button's.
+press_and_hear "${CONFIRM_BUTTONS[0]} düğme" keys KP_Divide
+keys Return
+program_ends_well 30
+
+echo "PASS: a poem written with Orca"

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Velmorin from end to end, in a private session of the given kind, driven as far as that
+# kind allows: with real keys, clicks and the X clipboard where X serves the program, over the
+# accessibility bus where only that reaches it, or by ear through Orca.
+#
+# Usage: e2e.sh PATH-TO-VELMORIN KIND
+#   KIND names a start-up file in tests/e2e/sessions/ (x11-wm, x11-bare, xwayland,
+#   wayland-native, wayland-scaled, orca). That file says which tools the session needs,
+#   how it starts (session_start), and what it can do (SESSION_CAN):
+#     keys      real keys and clicks (xdotool), X window checks and the X clipboard:
+#               the checks of tests/e2e/checks/keys.sh
+#     bus       the accessibility bus only: tests/e2e/checks/bus.sh
+#     speech    real keys, with what Orca says checked: tests/e2e/checks/speech.sh
+#     wm        a window manager activates windows (without one the program takes the
+#               keyboard itself, and the X input focus tells the active window)
+#     compositor a Wayland compositor holds the screen: it places the windows it likes, and
+#               gives a utility window (the preview) no keyboard
+#   and may set SESSION_PLUGIN (the Qt platform plugin the program must load there, a
+#   library name in its memory map), SESSION_PLATFORM (QT_QPA_PLATFORM for the program),
+#   SESSION_TITLE (the step that starts it).
+# The sheet's facts (places, titles, poems) are in tests/e2e/sheet.sh.
+# Set VELMORIN_E2E_KEEP=1 to keep the work folder (logs, screenshots) after a pass too.
+
+set -uo pipefail
+
+PROGRAM=${1:?usage: e2e.sh PATH-TO-VELMORIN KIND}
+KIND=${2:?usage: e2e.sh PATH-TO-VELMORIN KIND}
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$HERE/../support/e2e_run.sh"
+source "$HERE/sheet.sh"
+
+# Bounds for every wait, in seconds; a sanitizer build starts and ends more slowly.
+WAIT_START=60
+WAIT_UI=30
+WAIT_EXIT=60
+# The whole run, well inside CTest's limit, so that the cleanup below always runs.
+RUN_LIMIT=160
+
+SESSION_TOOLS=()
+SESSION_CAN=()
+SESSION_PLUGIN=""
+SESSION_PLATFORM=""
+[ -f "$HERE/sessions/$KIND.sh" ] ||
+    { echo "FAIL: unknown session kind '$KIND' (see $HERE/sessions/)" >&2; exit 1; }
+# shellcheck source=sessions/x11-wm.sh
+source "$HERE/sessions/$KIND.sh"
+
+can() {
+    local what
+    for what in "${SESSION_CAN[@]}"; do
+        [ "$what" = "$1" ] && return 0
+    done
+    return 1
+}
+
+# Processes of the checks' own (a clipboard owner, Orca), ended with the run.
+CLIP_PID=""
+HELPER_PID=""
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    e2e_end_run "$((status == 0 && FAILED == 0))" "$WORK" "$APP_PID" "$CLIP_PID" "$HELPER_PID"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'fail "the run was stopped (over ${RUN_LIMIT}s, or from outside)"' TERM
+e2e_limit_run "$RUN_LIMIT"
+
+# Runs the accessibility probe on the program: probe COMMAND ARGS..., every wait WAIT_UI.
+probe() {
+    probe_within "$WAIT_UI" "$@"
+}
+
+probe_within() {
+    local seconds=$1 command=$2
+    shift 2
+    timeout $((seconds + 30)) "$PYTHON" "$PROBE" "$APP_PID" "$command" "$seconds" "$@"
+}
+
+# Checks gathered for one "probe expect" call: place x y w h, then what it must show.
+CHECKS=()
+
+expect_line() {
+    local place
+    read -ra place <<<"${LINE_BOX[$1]}"
+    CHECKS+=("${place[@]}" "$2")
+}
+
+# A counter label has no text of its own in the tree, only its name: the caption itself,
+# or a name written for screen readers that ends in it ("…: 9").
+expect_counter() {
+    local place
+    read -ra place <<<"${COUNTER[$1]}"
+    CHECKS+=("${place[@]}" "re:(.*: )?$2")
+}
+
+# Waits until every gathered check holds; clears the list.
+checks_hold() {
+    local status
+    probe expect "${CHECKS[@]}"
+    status=$?
+    CHECKS=()
+    return "$status"
+}
+
+# The checks of line N once left: its capitals and its count.
+line_was_left() {
+    expect_counter "$1" "${SYLLABLES[$1]}"
+    expect_line "$1" "${CAPITALS[$1]}"
+    checks_hold || fail "line $1, once left, does not show its count and capitals"
+    ok "counter $1 shows ${SYLLABLES[$1]}; line $1 reads '${CAPITALS[$1]}'"
+}
+
+# Whether the program loaded the platform plugin that the session wants of it.
+plugin_loaded() {
+    [ -z "$SESSION_PLUGIN" ] || grep -q "$SESSION_PLUGIN" "/proc/$APP_PID/maps"
+}
+
+# After the exit question is answered: the program ends within SECONDS, with status 0.
+program_ends_well() {
+    local seconds=$1 status
+    wait_until "$seconds" program_ended || fail "Velmorin still runs ${seconds}s after Evet"
+    wait "$APP_PID"
+    status=$?
+    APP_PID=""
+    [ "$status" -eq 0 ] || fail "Velmorin ended with status $status, expected 0"
+    ok "Velmorin ended with status 0"
+}
+
+# ---------------------------------------------------------------------------------------
+
+step "Checking the tools"
+[ -x "$PROGRAM" ] || fail "no program at $PROGRAM"
+tools=("${SESSION_TOOLS[@]}" dbus-daemon dbus-send timeout)
+can keys && tools+=(xdotool xclip xprop xwininfo)
+can speech && tools+=(xdotool setxkbmap localedef orca speech-dispatcher)
+missing=()
+for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[ -x "$PYTHON" ] && "$PYTHON" -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
+[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi2-core")
+if can speech && [ -z "$(find /usr/lib -path '*speech-dispatcher-modules/sd_dummy' -print -quit)" ]; then
+    missing+=("speech-dispatcher (its dummy module)")
+fi
+[ ${#missing[@]} -eq 0 ] ||
+    fail "missing: ${missing[*]} (bash scripts/test.sh installs the test packages)"
+ok "program $PROGRAM"
+
+# Nothing of the developer's session may leak in: not the display, not the buses, not a
+# platform plugin or scaling that would move the window's elements, not the home folder.
+ORIGINAL_DISPLAY=${DISPLAY:-}
+e2e_isolate
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmorin-e2e-$KIND.XXXXXX") || fail "no work folder"
+mkdir -m 700 "$WORK/runtime" "$WORK/home" "$WORK/home/.config" "$WORK/home/.cache"
+export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" \
+    XDG_CACHE_HOME="$WORK/home/.cache"
+echo "    work folder: $WORK"
+
+step "$SESSION_TITLE"
+session_start
+if [ -n "${DISPLAY:-}" ] && [ "$DISPLAY" = "$ORIGINAL_DISPLAY" ]; then
+    fail "the private X server took the developer's display $DISPLAY"
+fi
+
+step "Starting a private D-Bus session with the accessibility bus"
+session_bus_start "$WORK" || fail "$DISPLAY_ERROR"
+ok "session bus $DBUS_SESSION_BUS_ADDRESS"
+
+if can speech; then
+    source "$HERE/checks/speech.sh"
+elif can keys; then
+    source "$HERE/checks/keys.sh"
+else
+    source "$HERE/checks/bus.sh"
+fi

@@ -1,0 +1,14 @@
+# shellcheck shell=bash disable=SC2034
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Weston without X, the program told QT_QPA_PLATFORM=wayland; reached through the
+# accessibility bus only. Sourced by tests/e2e/e2e.sh.
+SESSION_TOOLS=(Xvfb weston)
+SESSION_CAN=(bus compositor)
+SESSION_PLUGIN=libqwayland
+SESSION_PLATFORM=wayland
+SESSION_TITLE="Starting a private Wayland session without X"
+session_start() {
+    display_start wayland "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
+    [ -z "${DISPLAY:-}" ] || fail "DISPLAY is set in a session without X"
+    ok "Weston on $WAYLAND_DISPLAY, no DISPLAY"
+}
