@@ -20,6 +20,7 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/../support/e2e_run.sh"
 
 WAIT_START=60 # Orca and the program starting
+WAIT_OTHER_ORCA=90 # another test's Orca ending
 WAIT_SPEECH=20 # Orca speaking after a key
 QUIET=1 # seconds without a new utterance: Orca has said all it will say for a step
 RUN_LIMIT=200 # the whole run, inside CTest's limit, so that the cleanup always runs
@@ -118,6 +119,19 @@ type_line() { xdotool type --delay 40 "$1" && keys Tab; }
 FLAT_LAST_ROW=(KP_Subtract Insert+KP_Prior)
 
 step "Starting Orca and Velmorin"
+# Orca starts no second instance for the same user: it looks for any process of this user
+# named "orca", in whatever session. Another test's Orca is waited for; the user's own screen
+# reader is never stopped for a test.
+other_orcas() {
+    local dir name
+    for dir in /proc/[0-9]*; do
+        read -r name 2>/dev/null <"$dir/comm" && [ "$name" = orca ] && [ -O "$dir" ] &&
+            echo "${dir#/proc/}"
+    done
+}
+no_other_orca() { [ -z "$(other_orcas)" ]; }
+wait_until "$WAIT_OTHER_ORCA" no_other_orca ||
+    fail "another Orca of this user runs (pid $(other_orcas | tr '\n' ' ')); Orca starts no second one for the same user"
 VELMORIN_BUS_TAG=$SESSION_BUS_TAG "$PYTHON" "$HERE/orca_logged.py" -u "$WORK/orca-settings" \
     --debug-file "$LOG" >"$WORK/orca.log" 2>&1 &
 ORCA_PID=$!
