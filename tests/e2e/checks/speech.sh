@@ -11,6 +11,7 @@
 # on; KAPAT answered with Evet, and the program ending with status 0. On the way, the line
 # box is asked over the accessibility bus for the word and sentence at the end of its text.
 
+WAIT_OTHER_ORCA=90 # another test's Orca ending
 WAIT_SPEECH=20 # Orca speaking after a key
 QUIET=1 # seconds without a new utterance: Orca has said all it will say for a step
 LOG="$HOME/orca-debug.out"
@@ -66,6 +67,19 @@ LINE_1=$(line_name 1) LINE_2=$(line_name 2) LINE_3=$(line_name 3)
 # ---------------------------------------------------------------------------------------
 
 step "Starting Orca and Velmorin"
+# Orca starts no second instance for the same user: it looks for any process of this user
+# named "orca", in whatever session. Another test's Orca is waited for; the user's own screen
+# reader is never stopped for a test.
+other_orcas() {
+    local dir name
+    for dir in /proc/[0-9]*; do
+        read -r name 2>/dev/null <"$dir/comm" && [ "$name" = orca ] && [ -O "$dir" ] &&
+            echo "${dir#/proc/}"
+    done
+}
+no_other_orca() { [ -z "$(other_orcas)" ]; }
+wait_until "$WAIT_OTHER_ORCA" no_other_orca ||
+    fail "another Orca of this user runs (pid $(other_orcas | tr '\n' ' ')); Orca starts no second one for the same user"
 # Screen readers switch the accessibility of every program on through this property.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
