@@ -31,8 +31,8 @@ quiet() {
     sleep "$QUIET"
     [ "$(log_size)" = "$before" ]
 }
-# Runs a command that presses keys, then waits until Orca has said TEXT and then nothing
-# more; HEARD holds what it said meanwhile.
+# Runs a command that presses keys, then waits until Orca has said TEXT (or any line of it)
+# and then nothing more; HEARD holds what it said meanwhile.
 press_and_hear() {
     local text=$1
     shift
@@ -125,7 +125,11 @@ press_and_hear "$LINE_3 boş" keys Tab
 
 step "Flat review to YAZDIR, its click, Say All in the preview, Escape"
 press_and_hear "YAZDIR" keys "${FLAT_LAST_ROW[@]}" KP_Left KP_Left
-press_and_hear "$PREVIEW_TEXT_NAME metin" keys KP_Divide
+# Orca names the preview's box as the focus comes to it. Orca 43 may instead handle the
+# caret's move in the new window first, and it then reads the poem's first line at the caret
+# (to it the click was a mouse click): either shows the preview open, and Say All below has
+# to read the poem from there.
+press_and_hear "$PREVIEW_TEXT_NAME metin"$'\n'"$SPOKEN_TITLE_SHOWN" keys KP_Divide
 press_and_hear "${SPOKEN_CAPITALS[2]}" keys KP_Add
 for row in "$SPOKEN_TITLE_SHOWN" "${SPOKEN_CAPITALS[1]}"; do
     said "$row" || fail "Say All did not read the whole poem: no '$row'"
