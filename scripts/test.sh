@@ -3,7 +3,10 @@
 # Checks the C++ against .clang-format and the shell scripts with shellcheck, then builds
 # Velmorin and runs every test twice: once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, once as a normal optimised build; in between, the fuzz targets
-# run for a bounded time. The optimised build is also packaged as a .deb, checked with
+# run for a bounded time. The runs under the desktops users have (GNOME Shell, KWin, sway;
+# label "desktop") run in the optimised build only: they check where the compositors put the
+# windows and what they show, not the program's memory, which every other test checks under
+# the sanitizers. The optimised build is also packaged as a .deb, checked with
 # lintian, installed on this machine (as root) and tested there, as /usr/bin/velmorin.
 # Warnings are errors.
 set -euo pipefail
@@ -20,8 +23,11 @@ configure_and_build() {
     cmake --build "$dir"
 }
 
+# run_tests BUILD-FOLDER [CTEST-OPTION...]
 run_tests() {
-    (cd "$1" && ctest --output-on-failure --timeout 600)
+    local dir=$1
+    shift
+    (cd "$dir" && ctest --output-on-failure --timeout 600 "$@")
 }
 
 echo "== Formatting of the C++ (clang-format) and the shell scripts (shellcheck) =="
@@ -37,12 +43,13 @@ configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORIN_SANITIZE=
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-    run_tests build/sanitize
+    run_tests build/sanitize --label-exclude desktop
 
 echo "== Fuzz targets of the core (clang, libFuzzer, sanitizers; bounded time) =="
 CC=clang CXX=clang++ cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/fuzz
-(cd build/fuzz && ctest --output-on-failure)
+# One target per core: each is a single process.
+(cd build/fuzz && ctest --output-on-failure --parallel 2)
 
 # Installing needs root; as another user the installed program is left out of the tests
 # (stated explicitly, so that a root run's setting does not linger in the build's cache).

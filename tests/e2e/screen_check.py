@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a screenshot of a scaled screen shows of Velmorin's sheet: even frames, sharp text.
+
+    screen_check.py SCREEN SCALE [REFERENCE]
+
+SCREEN is a screenshot in the screen's own pixels (any format ImageMagick reads) with the main
+window shown whole and nothing over it; SCALE the screen's scale (1.5: 150 %). The sheet is
+found by its first row of line boxes, whose white insides are the widest white runs on it.
+
+Checks, printing what it measured:
+  frames  every side of the title box and of lines 1 and 17 is drawn: each side's darkest
+          pixels are far darker than the white inside, and no side is much paler than the
+          box's darkest side (a side lost to rounding in the compositor's scaling shows as the
+          picture behind it).
+  text    the command labels' text is as sharp as in REFERENCE, a screenshot of the same
+          sheet drawn natively: the share of their ink at full strength (blurred text, drawn
+          at scale 1 and enlarged, spreads its ink over paler pixels) is at least that of the
+          reference, less a small allowance for the compositor's filtering.
+Exits 1 with the reason when a check fails, 2 when the sheet is not found.
+"""
+import subprocess
+import sys
+
+# Places on the sheet, logical pixels from the window's top left (tests/e2e/sheet.sh).
+FIRST_LINE_BOX = (43, 74, 345, 25)
+BOXES = {"title": (342, 31, 185, 25), "line 1": FIRST_LINE_BOX, "line 17": (485, 74, 345, 25)}
+LABELS = (300, 640, 270, 65)  # KAPAT, YAZDIR, HAKKIMDA, RESETLE
+
+# A side is drawn when its darkest pixels are at most this light (the frame is #767676, luma
+# 118; white is 255, the picture around the boxes over 150), and no paler than the box's
+# darkest side by more than SIDE_SPREAD.
+SIDE_DRAWN = 175
+SIDE_SPREAD = 45
+# Text pixels: red and green low (the labels are pure blue); at full strength: nearly none.
+INK, FULL_INK = 150, 40
+SHARPNESS_ALLOWANCE = 0.05
+
+
+class Screen:
+    def __init__(self, path):
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True,
+                              check=True).stdout
+        magic, size, _, pixels = data.split(b"\n", 3)
+        assert magic == b"P6"
+        self.width, self.height = map(int, size.split())
+        self.pixels = pixels
+
+    def rgb(self, x, y):
+        i = (y * self.width + x) * 3
+        return self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
+
+    def luma(self, x, y):
+        r, g, b = self.rgb(x, y)
+        return (299 * r + 587 * g + 114 * b) // 1000
+
+    def white_runs(self, y, shortest):
+        """The runs of pure white in row y at least SHORTEST long, as (start, length)."""
+        row = self.pixels[y * self.width * 3:(y + 1) * self.width * 3]
+        runs, start = [], None
+        for x in range(self.width + 1):
+            white = x < self.width and row[3 * x:3 * x + 3] == b"\xff\xff\xff"
+            if white and start is None:
+                start = x
+            elif not white and start is not None:
+                if x - start >= shortest:
+                    runs.append((start, x - start))
+                start = None
+        return runs
+
+
+def find_sheet(screen, scale):
+    """The window's top left in screen pixels, from line 1's white inside: the topmost row
+    with a white run nearly as wide as a line box, its leftmost such run."""
+    inside = (FIRST_LINE_BOX[2] - 2) * scale
+    for y in range(screen.height):
+        runs = screen.white_runs(y, int(inside * 0.95))
+        if runs:
+            x = runs[0][0]
+            return x / scale - (FIRST_LINE_BOX[0] + 1), y / scale - (FIRST_LINE_BOX[1] + 1)
+    return None
+
+
+def side_darkness(screen, scale, origin, box):
+    """The darkest luma across each side of BOX, at the side's palest tenth of places along
+    its middle: a side drawn only in places counts as faint."""
+    ox, oy = origin
+    x, y, w, h = box
+    left, top = round((ox + x) * scale), round((oy + y) * scale)
+    right, bottom = round((ox + x + w) * scale) - 1, round((oy + y + h) * scale) - 1
+    reach = 3
+
+    def across(points):
+        darkest = sorted(min(screen.luma(px, py) for px, py in cross) for cross in points)
+        return darkest[len(darkest) * 9 // 10]
+
+    def along(a, b):
+        return range(a + (b - a) // 5, b - (b - a) // 5)
+
+    return {
+        "left": across([[(left + d, py) for d in range(-reach, reach + 1)]
+                        for py in along(top, bottom)]),
+        "right": across([[(right + d, py) for d in range(-reach, reach + 1)]
+                         for py in along(top, bottom)]),
+        "top": across([[(px, top + d) for d in range(-reach, reach + 1)]
+                       for px in along(left, right)]),
+        "bottom": across([[(px, bottom + d) for d in range(-reach, reach + 1)]
+                          for px in along(left, right)]),
+    }
+
+
+def full_ink_share(screen, scale, origin):
+    ox, oy = origin
+    x, y, w, h = LABELS
+    ink = full = 0
+    for py in range(round((oy + y) * scale), round((oy + y + h) * scale)):
+        for px in range(round((ox + x) * scale), round((ox + x + w) * scale)):
+            r, g, _ = screen.rgb(px, py)
+            ink += (r + g) // 2 < INK
+            full += (r + g) // 2 < FULL_INK
+    return full / ink if ink else 0.0
+
+
+def sheet_of(path, scale):
+    screen = Screen(path)
+    origin = find_sheet(screen, scale)
+    if origin is None:
+        print(f"FAIL: no line box found on {path} ({screen.width}x{screen.height})")
+        sys.exit(2)
+    return screen, origin
+
+
+def main():
+    path, scale = sys.argv[1], float(sys.argv[2])
+    reference = sys.argv[3] if len(sys.argv) > 3 else None
+    screen, origin = sheet_of(path, scale)
+    print(f"sheet at {origin[0]:.0f},{origin[1]:.0f} logical on a "
+          f"{screen.width}x{screen.height} screen at scale {scale}")
+    failures = []
+    for name, box in BOXES.items():
+        sides = side_darkness(screen, scale, origin, box)
+        darkest = min(sides.values())
+        print(f"{name}: darkest luma per side " +
+              " ".join(f"{side} {value}" for side, value in sides.items()))
+        for side, value in sides.items():
+            if value > SIDE_DRAWN or value - darkest > SIDE_SPREAD:
+                failures.append(f"the {side} side of {name}'s frame is missing or faint "
+                                f"(luma {value}, its darkest side {darkest})")
+    share = full_ink_share(screen, scale, origin)
+    print(f"text: {share:.3f} of the labels' ink at full strength")
+    if reference:
+        native, native_origin = sheet_of(reference, scale)
+        expected = full_ink_share(native, scale, native_origin)
+        print(f"text drawn natively: {expected:.3f}")
+        if share < expected - SHARPNESS_ALLOWANCE:
+            failures.append(f"the text is softer than drawn natively ({share:.3f} of its ink "
+                            f"at full strength, natively {expected:.3f})")
+    for failure in failures:
+        print("FAIL:", failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
