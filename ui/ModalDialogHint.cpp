@@ -13,11 +13,11 @@ namespace Velmorin {
 
 namespace {
 
-// The two gtk-shell interfaces, version 1, written out by hand rather than generated: Debian
-// ships the protocol's description only inside the compositors' and toolkits' source packages,
-// and two requests are all the program sends: gtk_shell1.get_gtk_surface (request 0) and
-// gtk_surface1.set_modal (request 1). The events version 1 can send are described too, so that
-// the client library can read and drop them; version 1 has no destructor request.
+// The two gtk-shell interfaces, version 1, written out by hand rather than generated with
+// wayland-scanner: the protocol is not part of wayland-protocols, so its description would be
+// one more file to carry, and the program sends two requests only: gtk_shell1.get_gtk_surface
+// (opcode 0) and gtk_surface1.set_modal (opcode 1). The events version 1 can send are described
+// too, so that the client library can read and drop them; version 1 has no destructor request.
 const wl_interface *noTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 const wl_message gtkSurfaceRequests[] = {
