@@ -8,10 +8,10 @@
 # the release it runs on.
 
 # To build and start the program: compiler, Qt 6, its Turkish translation, the free fonts
-# that stand in for the window's faces.
+# that stand in for the window's faces; Qt's private headers reach Qt's Wayland connection.
 BUILD_PACKAGES=(
-    cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev libwayland-dev qt6-translations-l10n
-    fonts-dejavu-core fonts-liberation fonts-crosextra-caladea
+    cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev libgl-dev libwayland-dev
+    qt6-translations-l10n fonts-dejavu-core fonts-liberation fonts-crosextra-caladea
 )
 
 # To run every test: a private X server, a small window manager, tools that type, click

@@ -7,6 +7,7 @@
 #include "Form2.h"
 #include "LineBoxAccessible.h"
 #include "LineCountDescriber.h"
+#include "ModalDialogHint.h"
 #include "PoemComposer.h"
 #include "SheetFonts.h"
 #include "SheetLayout.h"
@@ -39,6 +40,8 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const QString &prompt,
     QMessageBox box(QMessageBox::Information, title, prompt, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
+    // Opens centred over the main window under GNOME Shell too (see ModalDialogHint).
+    ModalDialogHint::install(&box);
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -2,6 +2,7 @@
 #include "Form2.h"
 
 #include "CommandLabel.h"
+#include "ModalDialogHint.h"
 #include "PoemTextBox.h"
 #include "PreviewLayout.h"
 #include "SheetFonts.h"
@@ -80,6 +81,8 @@ void Form2::showModally(QWidget *owner)
     // centres a window over the one it belongs to.
     winId();
     windowHandle()->setTransientParent(owner->window()->windowHandle());
+    // GNOME Shell centres it so only when told it is a modal dialog.
+    ModalDialogHint::install(this);
     exec();
 }
 

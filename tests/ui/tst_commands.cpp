@@ -2,10 +2,12 @@
 #include "CommandLabel.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "ModalDialogHint.h"
 #include "SheetTestHelpers.h"
 #include "TurkishTranslation.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@ using namespace Qt::StringLiterals;
 using namespace SheetTest;
 using Velmorin::CommandLabel;
 using Velmorin::Form1;
+using Velmorin::ModalDialogHint;
 
 class TestCommands : public QObject {
     Q_OBJECT
@@ -42,6 +45,7 @@ private slots:
     void escapeClosesPreview();
     void windowsOpenOverTheSheet_data();
     void windowsOpenOverTheSheet();
+    void modalHintIdleWithoutWayland();
 };
 
 namespace {
@@ -452,7 +456,8 @@ void TestCommands::windowsOpenOverTheSheet_data()
 }
 
 // Each window a command opens belongs to the main window (its transient parent): a Wayland
-// compositor, where a program cannot place its windows, opens it centred over the sheet.
+// compositor, where a program cannot place its windows, opens it centred over the sheet;
+// GNOME Shell only when told it is a modal dialog, which its hint does.
 void TestCommands::windowsOpenOverTheSheet()
 {
     QFETCH(QString, label);
@@ -464,15 +469,34 @@ void TestCommands::windowsOpenOverTheSheet()
     element<QLineEdit>(form, "Baslik")->setText(title);
     QString opened;
     QWindow *owner = nullptr;
-    const WhenModalOpens closing([&opened, &owner](QWidget *modal) {
+    bool hinted = false;
+    const WhenModalOpens closing([&opened, &owner, &hinted](QWidget *modal) {
         opened = modal->windowTitle();
         owner = modal->windowHandle()->transientParent();
+        hinted = modal->windowHandle()->findChild<ModalDialogHint *>() != nullptr;
         modal->close();
     });
     QTest::mouseClick(commandLabel(form, label), Qt::LeftButton);
     QCOMPARE(opened, window);
     QVERIFY(form.windowHandle());
     QCOMPARE(owner, form.windowHandle());
+    QVERIFY(hinted);
+}
+
+// Away from Wayland the hint tells nothing to anyone, and the dialog opens and closes as any
+// other; a second install keeps the one hint.
+void TestCommands::modalHintIdleWithoutWayland()
+{
+    QDialog dialog;
+    ModalDialogHint *hint = ModalDialogHint::install(&dialog);
+    QVERIFY(hint);
+    QCOMPARE(ModalDialogHint::install(&dialog), hint);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!hint->told());
+    dialog.close();
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.windowHandle()->findChildren<ModalDialogHint *>().size(), 1);
 }
 
 QTEST_MAIN(TestCommands)
