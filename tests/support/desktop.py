@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What tests/support/desktop.sh asks of a desktop over its session bus, or of sway's tree.
+
+    desktop.py shot kwin|gnome-shell OUT.png   the whole screen, in the screen's own pixels
+    desktop.py escape                          Escape typed into GNOME Shell (its overview)
+    desktop.py overview                        prints whether GNOME Shell shows its overview
+    desktop.py kwin-windows LOG                KWin's windows, from a script run inside KWin
+                                               that writes them into KWin's LOG
+    desktop.py sway-windows                    sway's windows, from `swaymsg -t get_tree`
+                                               on standard input
+The window lists print one window a line: X Y WIDTH HEIGHT TITLE, in logical pixels of the
+screen, frame included.
+"""
+import json
+import os
+import struct
+import sys
+import tempfile
+import time
+import zlib
+
+from gi.repository import Gio, GLib
+
+BUS = None
+MARK = "velmorin-window:"
+# KWin 5 lists clients, KWin 6 windows; both give a caption and a frame geometry.
+KWIN_SCRIPT = """
+const all = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (const w of all) {
+    const g = w.frameGeometry;
+    print("%s " + [g.x, g.y, g.width, g.height].map(Math.round).join(" ") + " " + w.caption);
+}
+""" % MARK
+
+
+def bus():
+    global BUS
+    if BUS is None:
+        BUS = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    return BUS
+
+
+def call(name, path, iface, method, args=None, reply=None, fds=None):
+    kind = GLib.VariantType(reply) if reply else None
+    if fds is not None:
+        return bus().call_with_unix_fd_list_sync(name, path, iface, method, args, kind,
+                                                 Gio.DBusCallFlags.NONE, 20000, fds, None)[0]
+    return bus().call_sync(name, path, iface, method, args, kind, Gio.DBusCallFlags.NONE,
+                           20000, None)
+
+
+def write_png(out, width, height, rows):
+    """RGB rows (bytes) into a PNG file."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    raw = b"".join(b"\0" + row for row in rows)
+    with open(out, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+        f.write(chunk(b"IEND", b""))
+
+
+def shot_kwin(out):
+    """KWin's ScreenShot2 writes raw pixels into a pipe (KWin runs with
+    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1)."""
+    read_end, write_end = os.pipe()
+    fds = Gio.UnixFDList.new()
+    index = fds.append(write_end)
+    os.close(write_end)
+    options = {"include-cursor": GLib.Variant("b", False),
+               "native-resolution": GLib.Variant("b", True)}
+    info = call("org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
+                "CaptureActiveScreen", GLib.Variant("(a{sv}h)", (options, index)),
+                "(a{sv})", fds).unpack()[0]
+    del fds
+    with os.fdopen(read_end, "rb") as pipe:
+        data = pipe.read()
+    width, height, stride = info["width"], info["height"], info["stride"]
+    rows = []
+    for y in range(height):
+        row = data[y * stride: y * stride + width * 4]
+        pixels = bytearray(width * 3)
+        # QImage's 32-bit formats: B G R A in memory on a little-endian machine.
+        pixels[0::3], pixels[1::3], pixels[2::3] = row[2::4], row[1::4], row[0::4]
+        rows.append(bytes(pixels))
+    write_png(out, width, height, rows)
+
+
+def shot_gnome_shell(out):
+    """GNOME Shell lets the screenshot tool call it: the call is made under its name."""
+    call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+         "RequestName", GLib.Variant("(su)", ("org.gnome.Screenshot", 4)))
+    ok = call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
+              "org.gnome.Shell.Screenshot", "Screenshot",
+              GLib.Variant("(bbs)", (False, False, os.path.abspath(out))), "(bs)").unpack()[0]
+    if not ok:
+        raise SystemExit("GNOME Shell took no screenshot")
+
+
+def escape():
+    """One Escape through GNOME's remote-desktop interface, after a throw-away Shift: a new
+    virtual keyboard can lose its first key."""
+    rd = "org.gnome.Mutter.RemoteDesktop"
+    session = call(rd, "/org/gnome/Mutter/RemoteDesktop", rd, "CreateSession", None,
+                   "(o)").unpack()[0]
+    iface = rd + ".Session"
+    call(rd, session, iface, "Start")
+    try:
+        for keysym in (0xFFE1, 0xFF1B):  # Shift_L, Escape
+            for pressed in (True, False):
+                call(rd, session, iface, "NotifyKeyboardKeysym",
+                     GLib.Variant("(ub)", (keysym, pressed)))
+                time.sleep(0.05)
+            time.sleep(0.3)
+    finally:
+        call(rd, session, iface, "Stop")
+
+
+def overview():
+    shown = call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties",
+                 "Get", GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")),
+                 "(v)").unpack()[0]
+    print("shown" if shown else "hidden")
+
+
+def kwin_windows(log):
+    """Loads a script into KWin that prints every window into KWin's log (KWin runs with
+    its scripting messages on), runs it, and reads them back from the log's new lines."""
+    start = os.path.getsize(log)
+    with tempfile.NamedTemporaryFile("w", suffix=".js", dir=os.path.dirname(log),
+                                     delete=False) as script:
+        script.write(KWIN_SCRIPT)
+    name = "velmorin-windows-%d" % os.getpid()
+    scripting = ("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting")
+    try:
+        number = call(*scripting, "loadScript", GLib.Variant("(ss)", (script.name, name)),
+                      "(i)").unpack()[0]
+        if number < 0:
+            raise SystemExit("KWin did not load the window list script")
+        for path in ("/Scripting/Script%d" % number, "/%d" % number):
+            try:
+                call("org.kde.KWin", path, "org.kde.kwin.Script", "run")
+                break
+            except GLib.Error:
+                continue
+        lines = []
+        for _ in range(50):
+            with open(log, encoding="utf-8", errors="replace") as f:
+                f.seek(start)
+                lines = [l.split(MARK, 1)[1].strip().strip('"') for l in f if MARK in l]
+            if lines:
+                break
+            time.sleep(0.1)
+        for line in lines:
+            print(line)
+    finally:
+        call(*scripting, "unloadScript", GLib.Variant("(s)", (name,)), "(b)")
+        os.unlink(script.name)
+
+
+def sway_windows():
+    def walk(node):
+        if node.get("type") in ("con", "floating_con") and node.get("name"):
+            r = node["rect"]
+            print(r["x"], r["y"], r["width"], r["height"], node["name"])
+        for child in node.get("nodes", []) + node.get("floating_nodes", []):
+            walk(child)
+    walk(json.load(sys.stdin))
+
+
+def main():
+    command = sys.argv[1]
+    if command == "shot":
+        (shot_kwin if sys.argv[2] == "kwin" else shot_gnome_shell)(sys.argv[3])
+    elif command == "escape":
+        escape()
+    elif command == "overview":
+        overview()
+    elif command == "kwin-windows":
+        kwin_windows(sys.argv[2])
+    elif command == "sway-windows":
+        sway_windows()
+    else:
+        raise SystemExit("unknown command " + command)
+
+
+main()
