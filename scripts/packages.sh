@@ -25,8 +25,8 @@ BUILD_PACKAGES=(
 # calls (libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on Debian 13). The formatter
 # and the shell linter check the C++ against .clang-format and the shell scripts.
 # The desktops users run, each headless with its Xwayland, for the end-to-end runs on them:
-# GNOME Shell (gsettings writes its settings into dconf), KWin, sway with its screenshot tool; xhost lets
-# root into the Xwayland of sway, which runs as nobody when the tests run as root.
+# GNOME Shell (gsettings writes its settings into dconf), KWin, sway with its screenshot
+# tool; xhost lets root into the Xwayland of sway, which runs as nobody for a root test.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils weston xwayland qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
