@@ -28,6 +28,10 @@ desktop_start() {
     DESKTOP=$name
     # Software rendering on a shared machine: one rendering thread.
     export LP_NUM_THREADS=1 XDG_SESSION_TYPE=wayland
+    # The folder of X's sockets, which a booted system makes (KWin 6 wants it there; in a
+    # bare container nothing has made it).
+    [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix ||
+        { display_fail "no folder /tmp/.X11-unix for Xwayland's sockets" /dev/null; return 1; }
     case $name in
     gnome-shell) desktop_start_gnome_shell "$logs" "$size" "$scale" ;;
     kwin) desktop_start_kwin "$logs" "$size" "$scale" ;;
@@ -64,6 +68,7 @@ desktop_socket_in() {
 desktop_x_display_of() {
     local pid=$1 lock number
     for lock in /tmp/.X*-lock; do
+        [ -e "$lock" ] || continue
         number=${lock#/tmp/.X}
         number=${number%-lock}
         if [ "$(tr -dc '0-9' <"$lock" 2>/dev/null)" = "$pid" ]; then
