@@ -10,7 +10,8 @@
 #                          centred  centred on the screen: only the size is the program's
 #   SESSION_PREVIEW_PLACE  centred  centred on the screen (PREVIEW_CENTRED), as asked
 #                          over     its centre within the main window
-# On a desktop, a screenshot with the main window shown is kept as WORK/screen.png.
+# On a desktop, a screenshot with the main window shown is kept as WORK/screen.png where the
+# compositor takes one.
 
 SESSION_MAIN_PLACE=${SESSION_MAIN_PLACE:-asked}
 SESSION_PREVIEW_PLACE=${SESSION_PREVIEW_PLACE:-over}
@@ -60,8 +61,14 @@ main_place_holds() {
         fi
         ok "X window at ($WX,$WY), ${WW}x${WH} ($SESSION_MAIN_PLACE place)"
     fi
-    [ -z "$DESKTOP" ] || wait_until "$WAIT_UI" desktop_screenshot "$WORK/screen.png" ||
-        fail "no screenshot of the desktop could be taken"
+    [ -n "$DESKTOP" ] || return 0
+    # A picture kept for a look at the window as the desktop shows it, not a check: KWin 6
+    # takes none where it composes without OpenGL (no GPU render node, as in a container).
+    if wait_until 5 desktop_screenshot "$WORK/screen.png" 2>"$WORK/screenshot.log"; then
+        ok "screenshot $WORK/screen.png"
+    else
+        echo "    no screenshot: $(tail -n 1 "$WORK/screenshot.log")"
+    fi
 }
 
 preview_place_holds() {
