@@ -120,7 +120,7 @@ desktop_start_sway() {
         DESKTOP_USER=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     fi
     # The output's mode is in its own pixels; the scale divides it into the logical screen.
-    printf 'output HEADLESS-1 mode %s position 0 0 scale %s\nxwayland enable\n' \
+    printf 'output HEADLESS-1 mode --custom %s position 0 0 scale %s\nxwayland enable\n' \
         "$(desktop_pixels "$size" "$scale")" "$scale" >"$logs/sway.conf"
     DESKTOP_LOG=$logs/sway.log
     env XDG_RUNTIME_DIR="$runtime" HOME="$runtime" WLR_BACKENDS=headless \
@@ -142,6 +142,7 @@ desktop_start_kwin() {
         mkdir "$logs/kwin" && cp "$kwin" "$logs/kwin/kwin_wayland" && kwin=$logs/kwin/kwin_wayland
     fi
     DESKTOP_LOG=$logs/kwin.log
+    desktop_kwin_output_config "$(desktop_pixels "$size" "$scale")" "$scale"
     # Screenshots without asking; the messages of scripts (the window list) in the log.
     env KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES='kwin_scripting=true' \
         "$kwin" --virtual --xwayland --socket "velmorin-kwin-$$" --width "${size%x*}" \
@@ -151,6 +152,22 @@ desktop_start_kwin() {
     display_wait_for $! test -S "$XDG_RUNTIME_DIR/velmorin-kwin-$$" ||
         { display_fail "KWin did not start" "$DESKTOP_LOG"; return 1; }
     export WAYLAND_DISPLAY="velmorin-kwin-$$"
+}
+
+# KWin 6 gives its virtual output the scale of its own output settings, not --scale (which
+# only sizes the output): the settings are written first, for an output of PIXELS at SCALE.
+# KWin 5 keeps its settings elsewhere and takes --scale.
+desktop_kwin_output_config() {
+    local config=${XDG_CONFIG_HOME:-$HOME/.config}
+    mkdir -p "$config"
+    cat >"$config/kwinoutputconfig.json" <<JSON
+[
+    {"name": "outputs", "data": [{"connectorName": "Virtual-0", "scale": $2,
+        "mode": {"width": ${1%x*}, "height": ${1#*x}, "refreshRate": 60000}}]},
+    {"name": "setups", "data": [{"lidClosed": false, "outputs": [{"enabled": true,
+        "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}
+]
+JSON
 }
 
 desktop_xauthority_in() {
