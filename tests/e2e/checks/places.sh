@@ -64,7 +64,7 @@ main_place_holds() {
     [ -n "$DESKTOP" ] || return 0
     # A picture kept for a look at the window as the desktop shows it, not a check: KWin 6
     # takes none where it composes without OpenGL (no GPU render node, as in a container).
-    if wait_until 5 desktop_screenshot "$WORK/screen.png" 2>"$WORK/screenshot.log"; then
+    if wait_until 2 desktop_screenshot "$WORK/screen.png" 2>"$WORK/screenshot.log"; then
         ok "screenshot $WORK/screen.png"
     else
         echo "    no screenshot: $(tail -n 1 "$WORK/screenshot.log")"

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # sway headless with its Xwayland at scale 1, no platform chosen: the program must choose X.
 # sway centres a floating window wherever it asks to be: the preview must stand over the
-# main window. Reached through the accessibility
-# bus, the windows' places read through X. Sourced by tests/e2e/e2e.sh.
+# main window. Reached through the accessibility bus, the windows' places read through X.
+# Sourced by tests/e2e/e2e.sh.
 SESSION_TOOLS=(sway swaymsg grim Xwayland xhost xdotool xwininfo xprop xdpyinfo)
 SESSION_CAN=(bus compositor x-place)
 SESSION_PLUGIN=libqxcb
