@@ -5,6 +5,8 @@
     desktop.py shot kwin|gnome-shell OUT.png   the whole screen, in the screen's own pixels
     desktop.py escape                          Escape typed into GNOME Shell (its overview)
     desktop.py overview                        prints whether GNOME Shell shows its overview
+    desktop.py gnome-scale SCALE               sets GNOME Shell's monitor to SCALE (a fraction
+                                               needs mutter's scale-monitor-framebuffer)
     desktop.py kwin-windows LOG                KWin's windows, from a script run inside KWin
                                                that writes them into KWin's LOG
     desktop.py sway-windows                    sway's windows, from `swaymsg -t get_tree`
@@ -126,6 +128,27 @@ def overview():
     print("shown" if shown else "hidden")
 
 
+def gnome_scale(scale):
+    """Applies SCALE to the one monitor in its current mode, for this session only, as the
+    display settings do; then waits until the shell reports it."""
+    name, path = "org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig"
+
+    def state():
+        return call(name, path, name, "GetCurrentState", None,
+                    "(ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv})").unpack()
+    serial, monitors, _, _ = state()
+    (connector, _, _, _), modes, _ = monitors[0]
+    mode = next(m[0] for m in modes if m[6].get("is-current"))
+    call(name, path, name, "ApplyMonitorsConfig",
+         GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})",
+                      (serial, 1, [(0, 0, scale, 0, True, [(connector, mode, {})])], {})))
+    for _ in range(50):
+        if abs(state()[2][0][2] - scale) < 0.01:
+            return
+        time.sleep(0.1)
+    raise SystemExit("GNOME Shell did not take the scale %s" % scale)
+
+
 def kwin_windows(log):
     """Loads a script into KWin that prints every window into KWin's log (KWin runs with
     its scripting messages on), runs it, and reads them back from the log's new lines."""
@@ -179,6 +202,8 @@ def main():
         escape()
     elif command == "overview":
         overview()
+    elif command == "gnome-scale":
+        gnome_scale(float(sys.argv[2]))
     elif command == "kwin-windows":
         kwin_windows(sys.argv[2])
     elif command == "sway-windows":

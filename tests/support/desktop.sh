@@ -7,7 +7,7 @@
 #
 #   desktop_start NAME LOG-FOLDER WIDTHxHEIGHT [SCALE]
 #     NAME is gnome-shell, kwin or sway; the screen is WIDTHxHEIGHT logical pixels, at SCALE
-#     (sway and KWin take fractions; GNOME Shell takes whole numbers). Exports
+#     (a fraction too: 1.5). Exports
 #     WAYLAND_DISPLAY, DISPLAY (Xwayland's), XAUTHORITY where Xwayland wants one and
 #     XDG_SESSION_TYPE=wayland, once Xwayland answers. Returns 1 with DISPLAY_ERROR set when
 #     the desktop does not come up in time.
@@ -188,15 +188,18 @@ desktop_overview_hidden() {
 
 # GNOME Shell stops without a system bus where systemd's seats are: a private bus stands in.
 # Its settings are written to the session's own dconf before it starts: no notification
-# banners (nothing would dismiss them), the scale. It opens on its overview, as after a
-# login; a user leaves that with Escape, typed here through its remote-desktop interface.
+# banners (nothing would dismiss them), fractional scales allowed. Its monitor is then set to
+# the scale as the display settings do it, over mutter's DisplayConfig interface. It opens
+# on its overview, as after a login; a user leaves that with Escape, typed here through its
+# remote-desktop interface.
 desktop_start_gnome_shell() {
     local logs=$1 size=$2 scale=$3 pid
     dbus-daemon --session --nofork --nosyslog --address="unix:path=$logs/system-bus" \
         >"$logs/system-bus.log" 2>&1 &
     DISPLAY_PIDS+=($!)
     if ! timeout 10 gsettings set org.gnome.desktop.notifications show-banners false ||
-        ! timeout 10 gsettings set org.gnome.desktop.interface scaling-factor "$scale"; then
+        ! timeout 10 gsettings set org.gnome.mutter experimental-features \
+            "['scale-monitor-framebuffer']"; then
         display_fail "gsettings could not write GNOME's settings" /dev/null
         return 1
     fi
@@ -207,6 +210,9 @@ desktop_start_gnome_shell() {
     DISPLAY_PIDS+=("$pid")
     display_wait_for "$pid" desktop_gnome_shell_up ||
         { display_fail "GNOME Shell did not start" "$DESKTOP_LOG"; return 1; }
+    [ "$scale" = 1 ] || timeout 20 /usr/bin/python3 "$DESKTOP_HELPER" gnome-scale "$scale" \
+        >"$logs/gnome-scale.log" 2>&1 ||
+        { display_fail "GNOME Shell did not take the scale $scale" "$logs/gnome-scale.log"; return 1; }
     display_wait_for "$pid" desktop_overview_hidden ||
         display_fail "GNOME Shell stays in its overview" "$DESKTOP_LOG"
 }

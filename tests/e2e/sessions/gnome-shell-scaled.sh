@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2034
 # SPDX-License-Identifier: GPL-3.0-or-later
-# GNOME Shell headless at scale 2 with its Xwayland, no platform chosen: the program must
+# GNOME Shell headless at scale 1.5 with its Xwayland, no platform chosen: the program must
 # choose Wayland itself. Reached through the accessibility bus; GNOME Shell tells no program
 # outside it where its windows are, so their places go unchecked. Sourced by
 # tests/e2e/e2e.sh.
@@ -8,8 +8,8 @@ SESSION_TOOLS=(gnome-shell gsettings Xwayland xdpyinfo)
 SESSION_CAN=(bus compositor)
 SESSION_PLUGIN=libqwayland
 SESSION_BUS_FIRST=1
-SESSION_TITLE="Starting GNOME Shell headless at scale 2 with Xwayland"
+SESSION_TITLE="Starting GNOME Shell headless at scale 1.5 with Xwayland"
 session_start() {
-    desktop_start gnome-shell "$WORK" 1280x800 2 || fail "$DISPLAY_ERROR"
-    ok "GNOME Shell on $WAYLAND_DISPLAY at scale 2, Xwayland on display $DISPLAY"
+    desktop_start gnome-shell "$WORK" 1280x800 1.5 || fail "$DISPLAY_ERROR"
+    ok "GNOME Shell on $WAYLAND_DISPLAY at scale 1.5, Xwayland on display $DISPLAY"
 }
