@@ -9,6 +9,9 @@
                                                needs mutter's scale-monitor-framebuffer)
     desktop.py kwin-windows LOG                KWin's windows, from a script run inside KWin
                                                that writes them into KWin's LOG
+    desktop.py gnome-extension FOLDER          writes into FOLDER a GNOME Shell extension
+                                               that lists the shell's windows on the bus
+    desktop.py gnome-windows                   GNOME Shell's windows, from that extension
     desktop.py sway-windows                    sway's windows, from `swaymsg -t get_tree`
                                                on standard input
 The window lists print one window a line: X Y WIDTH HEIGHT TITLE, in logical pixels of the
@@ -34,6 +37,38 @@ for (const w of all) {
     print("%s " + [g.x, g.y, g.width, g.height].map(Math.round).join(" ") + " " + w.caption);
 }
 """ % MARK
+
+
+# GNOME Shell tells no program outside it where its windows are: an extension of ours,
+# loaded into the shell, lists them on the session bus. GNOME Shell 45 and later load
+# extensions as modules, earlier ones as scripts with an init function.
+GNOME_EXTENSION_UUID = "windows@velmorin"
+GNOME_LISTER = """
+const IFACE = '<node><interface name="org.velmorin.Windows"><method name="List">' +
+    '<arg type="s" direction="out"/></method></interface></node>';
+const lister = {
+    List() {
+        return global.get_window_actors().map(actor => actor.meta_window).map(window => {
+            const r = window.get_frame_rect();
+            return [r.x, r.y, r.width, r.height, window.get_title()].join(' ');
+        }).join('\\n');
+    },
+};
+class Windows {
+    enable() {
+        this._object = Gio.DBusExportedObject.wrapJSObject(IFACE, lister);
+        this._object.export(Gio.DBus.session, '/org/velmorin/Windows');
+    }
+    disable() {
+        this._object.unexport();
+        this._object = null;
+    }
+}
+"""
+GNOME_SCRIPT = "const {Gio} = imports.gi;\n" + GNOME_LISTER + "function init() { return new Windows(); }\n"
+GNOME_MODULE = ("import Gio from 'gi://Gio';\n"
+                "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';\n"
+                + GNOME_LISTER.replace("class Windows {", "export default class extends Extension {"))
 
 
 def bus():
@@ -184,6 +219,23 @@ def kwin_windows(log):
         os.unlink(script.name)
 
 
+def gnome_extension(folder, shell_version):
+    """The extension for the shell of SHELL_VERSION (its major number)."""
+    path = os.path.join(folder, GNOME_EXTENSION_UUID)
+    os.makedirs(path, exist_ok=True)
+    with open(os.path.join(path, "metadata.json"), "w") as f:
+        json.dump({"uuid": GNOME_EXTENSION_UUID, "name": "Velmorin's window list",
+                   "description": "Lists the windows' places for Velmorin's tests.",
+                   "shell-version": [str(shell_version)]}, f)
+    with open(os.path.join(path, "extension.js"), "w") as f:
+        f.write(GNOME_MODULE if shell_version >= 45 else GNOME_SCRIPT)
+
+
+def gnome_windows():
+    print(call("org.gnome.Shell", "/org/velmorin/Windows", "org.velmorin.Windows", "List",
+               None, "(s)").unpack()[0])
+
+
 def sway_windows():
     def walk(node):
         if node.get("type") in ("con", "floating_con") and node.get("name"):
@@ -206,6 +258,10 @@ def main():
         gnome_scale(float(sys.argv[2]))
     elif command == "kwin-windows":
         kwin_windows(sys.argv[2])
+    elif command == "gnome-extension":
+        gnome_extension(sys.argv[2], int(sys.argv[3]))
+    elif command == "gnome-windows":
+        gnome_windows()
     elif command == "sway-windows":
         sway_windows()
     else:

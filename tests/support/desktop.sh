@@ -15,7 +15,7 @@
 #     The whole screen, in the screen's own pixels, through the compositor.
 #   desktop_windows
 #     The compositor's windows, one a line: X Y WIDTH HEIGHT TITLE (logical pixels, frame
-#     included). GNOME Shell gives no window places to a program outside it: returns 1.
+#     included).
 
 DESKTOP=""
 DESKTOP_LOG=""
@@ -105,6 +105,7 @@ desktop_windows() {
     case $DESKTOP in
     sway) timeout 10 swaymsg -t get_tree | /usr/bin/python3 "$DESKTOP_HELPER" sway-windows ;;
     kwin) timeout 20 /usr/bin/python3 "$DESKTOP_HELPER" kwin-windows "$DESKTOP_LOG" ;;
+    gnome-shell) timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" gnome-windows ;;
     *) return 1 ;;
     esac
 }
@@ -186,6 +187,18 @@ desktop_overview_hidden() {
         { timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" escape >/dev/null 2>&1 && false; }
 }
 
+# GNOME Shell tells no program outside it where its windows are: an extension of ours, in
+# the session's own data folder and turned on in its settings, lists them on the bus.
+desktop_gnome_extension() {
+    local version
+    version=$(gnome-shell --version 2>/dev/null | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
+    [ -n "$version" ] &&
+        /usr/bin/python3 "$DESKTOP_HELPER" gnome-extension \
+            "${XDG_DATA_HOME:-$HOME/.local/share}/gnome-shell/extensions" "$version" \
+            >"$1/gnome-extension.log" 2>&1 &&
+        timeout 10 gsettings set org.gnome.shell enabled-extensions "['windows@velmorin']"
+}
+
 # GNOME Shell stops without a system bus where systemd's seats are: a private bus stands in.
 # Its settings are written to the session's own dconf before it starts: no notification
 # banners (nothing would dismiss them), fractional scales allowed. Its monitor is then set to
@@ -197,10 +210,11 @@ desktop_start_gnome_shell() {
     dbus-daemon --session --nofork --nosyslog --address="unix:path=$logs/system-bus" \
         >"$logs/system-bus.log" 2>&1 &
     DISPLAY_PIDS+=($!)
-    if ! timeout 10 gsettings set org.gnome.desktop.notifications show-banners false ||
+    if ! desktop_gnome_extension "$logs" ||
+        ! timeout 10 gsettings set org.gnome.desktop.notifications show-banners false ||
         ! timeout 10 gsettings set org.gnome.mutter experimental-features \
             "['scale-monitor-framebuffer']"; then
-        display_fail "gsettings could not write GNOME's settings" /dev/null
+        display_fail "GNOME Shell's settings could not be written" "$logs/gnome-extension.log"
         return 1
     fi
     DESKTOP_LOG=$logs/gnome-shell.log

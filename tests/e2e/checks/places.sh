@@ -9,7 +9,8 @@
 #                                   only out of the desktop's bars (X's work area)
 #                          centred  centred on the screen: only the size is the program's
 #   SESSION_PREVIEW_PLACE  centred  centred on the screen (PREVIEW_CENTRED), as asked
-#                          over     its centre within the main window
+#                          over     within the main window's rectangle (smaller, it fits
+#                                   there whole when centred over it)
 # On a desktop, a screenshot with the main window shown is kept as WORK/screen.png where the
 # compositor takes one.
 
@@ -72,7 +73,7 @@ main_place_holds() {
 }
 
 preview_place_holds() {
-    local mx my mw mh width height x y1 y2 cx cy
+    local mx my mw mh width height x y1 y2
     window_place "$MAIN_TITLE" || fail "the main window is not to be found"
     mx=$WX my=$WY mw=$WW mh=$WH
     window_place "$PREVIEW_TITLE" || fail "the preview is not to be found"
@@ -87,8 +88,7 @@ preview_place_holds() {
             fail "the preview stands at ($WX,$WY), not centred on the screen ($x,$y1)"
         fi
     else
-        cx=$((WX + WW / 2)) cy=$((WY + WH / 2))
-        ((cx >= mx && cx < mx + mw && cy >= my && cy < my + mh)) ||
+        ((WX >= mx && WX + WW <= mx + mw && WY >= my && WY + WH <= my + mh)) ||
             fail "the preview at ($WX,$WY) ${WW}x${WH} is not over the main window at ($mx,$my) ${mw}x${mh}"
     fi
     ok "preview at ($WX,$WY) ${WW}x${WH}, main window at ($mx,$my) ${mw}x${mh} ($SESSION_PREVIEW_PLACE)"
