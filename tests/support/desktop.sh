@@ -7,9 +7,8 @@
 #
 #   desktop_start NAME LOG-FOLDER WIDTHxHEIGHT [SCALE]
 #     NAME is gnome-shell, kwin or sway; the screen is WIDTHxHEIGHT logical pixels, at SCALE
-#     (a fraction too: 1.5). Exports
-#     WAYLAND_DISPLAY, DISPLAY (Xwayland's), XAUTHORITY where Xwayland wants one and
-#     XDG_SESSION_TYPE=wayland, once Xwayland answers. Returns 1 with DISPLAY_ERROR set when
+#     (a fraction too: 1.5). Exports WAYLAND_DISPLAY, DISPLAY (Xwayland's), XAUTHORITY where
+#     Xwayland wants one and XDG_SESSION_TYPE=wayland, once Xwayland answers. Returns 1 with DISPLAY_ERROR set when
 #     the desktop does not come up in time.
 #   desktop_screenshot OUT.png
 #     The whole screen, in the screen's own pixels, through the compositor.
