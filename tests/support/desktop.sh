@@ -223,6 +223,9 @@ desktop_start_gnome_shell() {
     DISPLAY_PIDS+=("$pid")
     display_wait_for "$pid" desktop_gnome_shell_up ||
         { display_fail "GNOME Shell did not start" "$DESKTOP_LOG"; return 1; }
+    # Its start ends with the overview shown: only then can it be left.
+    display_wait_for "$pid" grep -q 'GNOME Shell started at' "$DESKTOP_LOG" ||
+        { display_fail "GNOME Shell did not finish starting" "$DESKTOP_LOG"; return 1; }
     [ "$scale" = 1 ] || timeout 20 /usr/bin/python3 "$DESKTOP_HELPER" gnome-scale "$scale" \
         >"$logs/gnome-scale.log" 2>&1 ||
         { display_fail "GNOME Shell did not take the scale $scale" "$logs/gnome-scale.log"; return 1; }
