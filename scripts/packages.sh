@@ -24,6 +24,9 @@ BUILD_PACKAGES=(
 # libclang-rt-dev is the runtime of the release's default clang, the one the fuzz build
 # calls (libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on Debian 13). The formatter
 # and the shell linter check the C++ against .clang-format and the shell scripts.
+# The desktops users run, each headless with its Xwayland, for the end-to-end runs on them:
+# GNOME Shell (gsettings writes its settings into dconf), KWin, sway with its screenshot
+# tool; xhost lets root into the Xwayland of sway, which runs as nobody for a root test.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils weston xwayland qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
@@ -31,6 +34,8 @@ TEST_PACKAGES=(
     clang libclang-rt-dev
     dpkg-dev file desktop-file-utils appstream lintian
     clang-format shellcheck
+    gnome-shell libglib2.0-bin dconf-gsettings-backend kwin-wayland sway grim x11-xserver-utils
+    python3-gi
 )
 
 # To run the README's commands in a fresh Debian root (scripts/test-fresh-root.sh): the tool

@@ -6,8 +6,9 @@
 #
 # Usage: e2e.sh PATH-TO-VELMORIN KIND
 #   KIND names a start-up file in tests/e2e/sessions/ (x11-wm, x11-bare, xwayland,
-#   wayland-native, wayland-scaled, orca). That file says which tools the session needs,
-#   how it starts (session_start), and what it can do (SESSION_CAN):
+#   wayland-native, wayland-scaled, orca; gnome-shell, kwin, sway and each -scaled). That
+#   file says which tools the session needs, how it starts (session_start), and what it can
+#   do (SESSION_CAN):
 #     keys      real keys and clicks (xdotool), X window checks and the X clipboard:
 #               the checks of tests/e2e/checks/keys.sh
 #     bus       the accessibility bus only: tests/e2e/checks/bus.sh
@@ -16,9 +17,13 @@
 #               keyboard itself, and the X input focus tells the active window)
 #     compositor a Wayland compositor holds the screen: it places the windows it likes, and
 #               gives a utility window (the preview) no keyboard
+#     x-place   with "bus": the program's windows are X windows (Xwayland), whose places the
+#               checks read (tests/e2e/checks/places.sh)
+#     window-list with "bus": the compositor lists its windows' places (desktop_windows)
 #   and may set SESSION_PLUGIN (the Qt platform plugin the program must load there, a
 #   library name in its memory map), SESSION_PLATFORM (QT_QPA_PLATFORM for the program),
-#   SESSION_TITLE (the step that starts it).
+#   SESSION_TITLE (the step that starts it), SESSION_BUS_FIRST=1 (a desktop that answers on
+#   the session bus needs it before it starts), and the places rules of checks/places.sh.
 # The sheet's facts (places, titles, poems) are in tests/e2e/sheet.sh.
 # Set VELMORIN_E2E_KEEP=1 to keep the work folder (logs, screenshots) after a pass too.
 
@@ -41,6 +46,7 @@ SESSION_TOOLS=()
 SESSION_CAN=()
 SESSION_PLUGIN=""
 SESSION_PLATFORM=""
+SESSION_BUS_FIRST=0
 [ -f "$HERE/sessions/$KIND.sh" ] ||
     { echo "FAIL: unknown session kind '$KIND' (see $HERE/sessions/)" >&2; exit 1; }
 # shellcheck source=sessions/x11-wm.sh
@@ -160,15 +166,19 @@ export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/
     XDG_CACHE_HOME="$WORK/home/.cache"
 echo "    work folder: $WORK"
 
+bus_start() {
+    step "Starting a private D-Bus session with the accessibility bus"
+    session_bus_start "$WORK" || fail "$DISPLAY_ERROR"
+    ok "session bus $DBUS_SESSION_BUS_ADDRESS"
+}
+
+[ "$SESSION_BUS_FIRST" = 0 ] || bus_start
 step "$SESSION_TITLE"
 session_start
 if [ -n "${DISPLAY:-}" ] && [ "$DISPLAY" = "$ORIGINAL_DISPLAY" ]; then
     fail "the private X server took the developer's display $DISPLAY"
 fi
-
-step "Starting a private D-Bus session with the accessibility bus"
-session_bus_start "$WORK" || fail "$DISPLAY_ERROR"
-ok "session bus $DBUS_SESSION_BUS_ADDRESS"
+[ "$SESSION_BUS_FIRST" = 1 ] || bus_start
 
 if can speech; then
     source "$HERE/checks/speech.sh"

@@ -1,9 +1,9 @@
 # shellcheck shell=bash disable=SC2034
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the end-to-end scripts in tests/e2e/ share: the private display and session bus
-# (display.sh and session_bus.sh, sourced here), the accessibility probe (PROBE, run with
-# PYTHON), numbered steps, the failure report and the end of a run. The script sets WORK
-# (its work folder) and APP_PID (the program).
+# What the end-to-end scripts in tests/e2e/ share: the private display, desktop and session
+# bus (display.sh, desktop.sh and session_bus.sh, sourced here), the accessibility probe
+# (PROBE, run with PYTHON), numbered steps, the failure report and the end of a run. The
+# script sets WORK (its work folder) and APP_PID (the program).
 #
 #   step TEXT / ok TEXT      a numbered step, and what it found
 #   e2e_isolate              forgets what the caller's session would hand the program and
@@ -13,6 +13,8 @@
 #   show_difference WHAT EXPECTED-FILE GOT-FILE
 #                            prints how two texts differ, blanks and line ends made visible
 #   screenshot NAME          takes a picture of the whole screen into WORK; prints its path
+#   read_geometry WINDOW     reads an X window's place on the screen into WX WY WW WH
+#   find_window NAME SECONDS prints the first visible X window named NAME, waiting SECONDS
 #   fail TEXT                reports the failure of the current step with a screenshot, the
 #                            accessibility tree and the program's output, and exits 1
 #   e2e_limit_run SECONDS    sends the script TERM (for its trap to fail the run) after
@@ -25,6 +27,7 @@
 E2E_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_SUPPORT/display.sh"
 source "$E2E_SUPPORT/session_bus.sh"
+source "$E2E_SUPPORT/desktop.sh"
 
 # Read and written by the scripts that source this file (hence SC2034, for the whole file).
 {
@@ -68,6 +71,25 @@ wait_until() {
     done
 }
 
+# Reads a window's place on the screen into WX WY WW WH. From the server's own absolute
+# coordinates: xdotool counts the offset inside a window manager's frame twice, and Weston's
+# frames hold their windows 32 pixels in (room for the shadow).
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    WX=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+    WY=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+    WW=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
+    WH=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
+    [ -n "$WX" ] && [ -n "$WY" ] && [ -n "$WW" ] && [ -n "$WH" ]
+}
+
+# The first visible window whose name is exactly NAME, waiting up to SECONDS.
+find_window() {
+    local name=$1 seconds=$2
+    timeout "$seconds" xdotool search --sync --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1
+}
+
 program_ended() {
     ! kill -0 "$APP_PID" 2>/dev/null
 }
@@ -84,9 +106,13 @@ show_difference() {
         sed 's/^/      /' >&2
 }
 
+# A desktop shows the whole screen only through its compositor; Xvfb (Weston's own screen
+# too) on its root window.
 screenshot() {
     local file="$WORK/$1.png"
-    if [ -n "$DISPLAY_SCREEN" ] && command -v import >/dev/null &&
+    if [ -n "$DESKTOP" ] && desktop_screenshot "$file" >/dev/null 2>&1; then
+        echo "$file"
+    elif [ -n "$DISPLAY_SCREEN" ] && command -v import >/dev/null &&
         timeout 15 import -display "$DISPLAY_SCREEN" -window root "$file" 2>/dev/null; then
         echo "$file"
     elif [ -n "$DISPLAY_SCREEN" ] && command -v xwd >/dev/null &&

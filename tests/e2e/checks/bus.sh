@@ -7,7 +7,12 @@
 # the exit question answered Evet.
 #
 # The compositor places the window (a Wayland program cannot); the program still keeps its
-# size, its frameless look and everything inside it, which the checks hold it to.
+# size, its frameless look and everything inside it, which the checks hold it to. On a
+# desktop, where it places the windows is checked too, as far as it can be read
+# (tests/e2e/checks/places.sh).
+
+# shellcheck source=places.sh
+source "$HERE/checks/places.sh"
 
 OPEN_LINE=$((BUS_LEFT_LINES + 1))
 
@@ -41,8 +46,14 @@ kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended at once"
 read -r _ _ main_width main_height <<<"$MAIN_GEOMETRY"
 [ "$width,$height" = "$main_width,$main_height" ] ||
     fail "the window is ${width}x${height}, expected ${main_width}x${main_height}"
-plugin_loaded || fail "the program did not load Qt's Wayland plugin"
-ok "window '$MAIN_TITLE', ${width}x${height}, through Qt's Wayland plugin (placed by the compositor)"
+if can x-place; then
+    plugin_loaded || fail "the program did not load Qt's X plugin"
+    ok "window '$MAIN_TITLE', ${width}x${height}, through Qt's X plugin, on Xwayland"
+else
+    plugin_loaded || fail "the program did not load Qt's Wayland plugin"
+    ok "window '$MAIN_TITLE', ${width}x${height}, through Qt's Wayland plugin (placed by the compositor)"
+fi
+main_place_holds
 
 step "Writing the title and leaving it for line 1"
 probe focus "${TITLE_BOX[@]}" || fail "the title box does not take the focus"
@@ -78,6 +89,11 @@ if ! cmp -s "$WORK/expected-poem.txt" "$WORK/shown-poem.txt" &&
     fail "the preview does not show the composed poem"
 fi
 ok "the preview shows the composed poem, byte for byte ($(wc -c <"$WORK/shown-poem.txt") bytes)"
+
+if can x-place || can window-list; then
+    step "Finding where the desktop put the preview"
+    preview_place_holds
+fi
 
 step "Closing the preview with its KAPAT"
 probe press "$PREVIEW_TITLE" KAPAT || fail "the preview's KAPAT cannot be pressed"

@@ -23,25 +23,6 @@ active_window_is() {
     fi
 }
 
-# Reads a window's place on the screen into WX WY WW WH. From the server's own absolute
-# coordinates: xdotool counts the offset inside a window manager's frame twice, and Weston's
-# frames hold their windows 32 pixels in (room for the shadow).
-read_geometry() {
-    local info
-    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-    WX=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
-    WY=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
-    WW=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
-    WH=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
-    [ -n "$WX" ] && [ -n "$WY" ] && [ -n "$WW" ] && [ -n "$WH" ]
-}
-
-# The first visible window whose name is exactly NAME, waiting up to SECONDS.
-find_window() {
-    local name=$1 seconds=$2
-    timeout "$seconds" xdotool search --sync --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1
-}
-
 no_visible_window() {
     ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
