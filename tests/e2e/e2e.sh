@@ -20,6 +20,8 @@
 #     x-place   with "bus": the program's windows are X windows (Xwayland), whose places the
 #               checks read (tests/e2e/checks/places.sh)
 #     window-list with "bus": the compositor lists its windows' places (desktop_windows)
+#     screen    with "bus", on a scaled desktop: its screenshot of the sheet must show even
+#               frames and text as sharp as drawn natively (tests/e2e/checks/screen.sh)
 #   and may set SESSION_PLUGIN (the Qt platform plugin the program must load there, a
 #   library name in its memory map), SESSION_PLATFORM (QT_QPA_PLATFORM for the program),
 #   SESSION_TITLE (the step that starts it), SESSION_BUS_FIRST=1 (a desktop that answers on

@@ -3,6 +3,7 @@
 """What a screenshot of a scaled screen shows of Velmorin's sheet: even frames, sharp text.
 
     screen_check.py SCREEN SCALE [REFERENCE]
+    screen_check.py --shown SCREEN SCALE      only whether SCREEN shows the sheet yet
 
 SCREEN is a screenshot in the screen's own pixels (any format ImageMagick reads) with the main
 window shown whole and nothing over it; SCALE the screen's scale (1.5: 150 %). The sheet is
@@ -131,6 +132,8 @@ def sheet_of(path, scale):
 
 
 def main():
+    if sys.argv[1] == "--shown":
+        sys.exit(0 if find_sheet(Screen(sys.argv[2]), float(sys.argv[3])) else 1)
     path, scale = sys.argv[1], float(sys.argv[2])
     reference = sys.argv[3] if len(sys.argv) > 3 else None
     screen, origin = sheet_of(path, scale)

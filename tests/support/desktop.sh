@@ -8,8 +8,9 @@
 #   desktop_start NAME LOG-FOLDER WIDTHxHEIGHT [SCALE]
 #     NAME is gnome-shell, kwin or sway; the screen is WIDTHxHEIGHT logical pixels, at SCALE
 #     (a fraction too: 1.5). Exports WAYLAND_DISPLAY, DISPLAY (Xwayland's), XAUTHORITY where
-#     Xwayland wants one and XDG_SESSION_TYPE=wayland, once Xwayland answers. Returns 1 with DISPLAY_ERROR set when
-#     the desktop does not come up in time.
+#     Xwayland wants one and XDG_SESSION_TYPE=wayland, once Xwayland answers; sets DESKTOP
+#     and DESKTOP_SCALE. Returns 1 with DISPLAY_ERROR set when the desktop does not come up
+#     in time.
 #   desktop_screenshot OUT.png
 #     The whole screen, in the screen's own pixels, through the compositor.
 #   desktop_windows
@@ -17,6 +18,7 @@
 #     included).
 
 DESKTOP=""
+DESKTOP_SCALE=1
 DESKTOP_LOG=""
 DESKTOP_USER=() # how to run a command as the compositor's user, when that is not ours
 DESKTOP_HELPER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop.py"
@@ -24,7 +26,8 @@ DESKTOP_HELPER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop.py"
 desktop_start() {
     local name=$1 logs=$2 size=$3 scale=${4:-1}
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
-    DESKTOP=$name
+    # shellcheck disable=SC2034 # the scale is read by the checks of the screen
+    DESKTOP=$name DESKTOP_SCALE=$scale
     # Software rendering on a shared machine: one rendering thread.
     export LP_NUM_THREADS=1 XDG_SESSION_TYPE=wayland
     # The folder of X's sockets, which a booted system makes (KWin 6 wants it there; in a

@@ -13,6 +13,8 @@
 
 # shellcheck source=places.sh
 source "$HERE/checks/places.sh"
+# shellcheck source=screen.sh
+source "$HERE/checks/screen.sh"
 
 OPEN_LINE=$((BUS_LEFT_LINES + 1))
 
@@ -106,7 +108,14 @@ step "Pressing KAPAT and answering Evet"
 probe press "$MAIN_TITLE" KAPAT || fail "KAPAT cannot be pressed"
 probe dialog "$CONFIRM_TITLE" "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[@]}" ||
     fail "the exit question is not as expected"
+if can x-place || can window-list; then
+    question_place_holds
+fi
 probe press "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[0]}" || fail "Evet cannot be pressed"
 program_ends_well "$WAIT_UI"
+
+if can screen; then
+    sheet_is_sharp_and_even
+fi
 
 echo "PASS: Velmorin over the accessibility bus ($KIND)"

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where a desktop puts Velmorin's windows; sourced by tests/e2e/checks/bus.sh, which calls
-# main_place_holds once the window is there and preview_place_holds while the preview is
-# open. In a session that can "x-place" (the program on Xwayland) the places are read through
+# main_place_holds once the window is there, preview_place_holds while the preview is open
+# and question_place_holds while the exit question is. In a session that can "x-place" (the program on Xwayland) the places are read through
 # X; in one that can "window-list", from the compositor's own list (desktop_windows). The
 # session's rules:
 #   SESSION_MAIN_PLACE     asked    at MAIN_GEOMETRY, the place the program asks for, moved
@@ -11,8 +11,9 @@
 #   SESSION_PREVIEW_PLACE  centred  centred on the screen (PREVIEW_CENTRED), as asked
 #                          over     within the main window's rectangle (smaller, it fits
 #                                   there whole when centred over it)
-# On a desktop, a screenshot with the main window shown is kept as WORK/screen.png where the
-# compositor takes one.
+# The exit question must lie within the main window's rectangle everywhere.
+# On a desktop, a screenshot showing the sheet is kept as WORK/screen.png where the compositor
+# takes one.
 
 SESSION_MAIN_PLACE=${SESSION_MAIN_PLACE:-asked}
 SESSION_PREVIEW_PLACE=${SESSION_PREVIEW_PLACE:-over}
@@ -63,20 +64,28 @@ main_place_holds() {
         ok "X window at ($WX,$WY), ${WW}x${WH} ($SESSION_MAIN_PLACE place)"
     fi
     [ -n "$DESKTOP" ] || return 0
-    # A picture kept for a look at the window as the desktop shows it, not a check: KWin 6
-    # takes none where it composes without OpenGL (no GPU render node, as in a container).
-    if wait_until 2 desktop_screenshot "$WORK/screen.png" 2>"$WORK/screenshot.log"; then
+    # The sheet as the desktop shows it, kept for a look, and measured in scaled runs
+    # (checks/screen.sh); KWin 6 takes no screenshot where it composes without OpenGL (no GPU
+    # render node, as in a container).
+    if wait_until 10 sheet_shot "$WORK/screen.png" 2>"$WORK/screenshot.log"; then
         ok "screenshot $WORK/screen.png"
     else
-        echo "    no screenshot: $(tail -n 1 "$WORK/screenshot.log")"
+        rm -f "$WORK/screen.png"
+        echo "    no screenshot showing the sheet: $(tail -n 1 "$WORK/screenshot.log")"
     fi
+}
+
+# The main window's place into the caller's mx my mw mh, then the place of the window titled
+# TITLE (NAME in messages) into WX WY WW WH.
+main_then_window() {
+    window_place "$MAIN_TITLE" || fail "the main window is not to be found"
+    mx=$WX my=$WY mw=$WW mh=$WH
+    window_place "$1" || fail "$2 is not to be found"
 }
 
 preview_place_holds() {
     local mx my mw mh width height x y1 y2
-    window_place "$MAIN_TITLE" || fail "the main window is not to be found"
-    mx=$WX my=$WY mw=$WW mh=$WH
-    window_place "$PREVIEW_TITLE" || fail "the preview is not to be found"
+    main_then_window "$PREVIEW_TITLE" "the preview"
     if can x-place; then
         read -r width height <<<"$PREVIEW_SIZE"
         [ "$WW,$WH" = "$width,$height" ] ||
@@ -88,8 +97,21 @@ preview_place_holds() {
             fail "the preview stands at ($WX,$WY), not centred on the screen ($x,$y1)"
         fi
     else
-        ((WX >= mx && WX + WW <= mx + mw && WY >= my && WY + WH <= my + mh)) ||
-            fail "the preview at ($WX,$WY) ${WW}x${WH} is not over the main window at ($mx,$my) ${mw}x${mh}"
+        lies_over_main "the preview"
     fi
     ok "preview at ($WX,$WY) ${WW}x${WH}, main window at ($mx,$my) ${mw}x${mh} ($SESSION_PREVIEW_PLACE)"
+}
+
+# Whether the window just placed (WX WY WW WH) lies within the main window's rectangle.
+lies_over_main() {
+    ((WX >= mx && WX + WW <= mx + mw && WY >= my && WY + WH <= my + mh)) ||
+        fail "$1 at ($WX,$WY) ${WW}x${WH} is not over the main window at ($mx,$my) ${mw}x${mh}"
+}
+
+# A message box, as a dialog of the main window, lies over it.
+question_place_holds() {
+    local mx my mw mh
+    main_then_window "$CONFIRM_TITLE" "the exit question"
+    lies_over_main "the exit question"
+    ok "exit question at ($WX,$WY) ${WW}x${WH}, over the main window at ($mx,$my) ${mw}x${mh}"
 }

@@ -4,7 +4,7 @@
 # choose Wayland itself. Reached through the accessibility bus; an extension loaded into the
 # shell lists where it put the windows. Sourced by tests/e2e/e2e.sh.
 SESSION_TOOLS=(gnome-shell gsettings Xwayland xdpyinfo)
-SESSION_CAN=(bus compositor window-list)
+SESSION_CAN=(bus compositor window-list screen)
 SESSION_PLUGIN=libqwayland
 SESSION_BUS_FIRST=1
 SESSION_PREVIEW_PLACE=over

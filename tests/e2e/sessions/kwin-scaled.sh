@@ -5,7 +5,7 @@
 # through the accessibility bus; KWin lists where it put the windows. Sourced by
 # tests/e2e/e2e.sh.
 SESSION_TOOLS=(kwin_wayland Xwayland xdpyinfo)
-SESSION_CAN=(bus compositor window-list)
+SESSION_CAN=(bus compositor window-list screen)
 SESSION_PLUGIN=libqwayland
 SESSION_BUS_FIRST=1
 SESSION_PREVIEW_PLACE=over
