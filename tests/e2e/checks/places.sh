@@ -67,11 +67,13 @@ main_place_holds() {
     # The sheet as the desktop shows it, kept for a look, and measured in scaled runs
     # (checks/screen.sh); KWin 6 takes no screenshot where it composes without OpenGL (no GPU
     # render node, as in a container).
-    if wait_until 10 sheet_shot "$WORK/screen.png" 2>"$WORK/screenshot.log"; then
+    if ! wait_until 2 desktop_screenshot "$WORK/screen.png" 2>"$WORK/screenshot.log"; then
+        echo "    no screenshot: $(tail -n 1 "$WORK/screenshot.log")"
+    elif wait_until 10 sheet_shot "$WORK/screen.png" 2>>"$WORK/screenshot.log"; then
         ok "screenshot $WORK/screen.png"
     else
         rm -f "$WORK/screen.png"
-        echo "    no screenshot showing the sheet: $(tail -n 1 "$WORK/screenshot.log")"
+        echo "    no screenshot shows the sheet: $(tail -n 1 "$WORK/screenshot.log")"
     fi
 }
 
