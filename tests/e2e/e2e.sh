@@ -7,7 +7,8 @@
 # Usage: e2e.sh PATH-TO-VELMORIN KIND
 #   KIND names a start-up file in tests/e2e/sessions/ (x11-wm, x11-bare, xwayland,
 #   wayland-native, wayland-scaled, orca; gnome-shell, kwin, sway and each -scaled). That
-#   file says which tools the session needs, how it starts (session_start), and what it can
+#   file says which tools the session needs, how it starts (session_start; the desktops name
+#   their desktop and scale to desktop_kind, below, instead), and what it can
 #   do (SESSION_CAN):
 #     keys      real keys and clicks (xdotool), X window checks and the X clipboard:
 #               the checks of tests/e2e/checks/keys.sh
@@ -49,6 +50,35 @@ SESSION_CAN=()
 SESSION_PLUGIN=""
 SESSION_PLATFORM=""
 SESSION_BUS_FIRST=0
+SESSION_START=session_start
+
+# What the desktop kinds (gnome-shell, kwin, sway, each also -scaled) share: the desktop NAME
+# (shown as LABEL) headless at SCALE with its Xwayland, no platform chosen, on the session
+# bus started first. At scale 1 the program must choose X, where the windows' places are
+# read; scaled, it must choose Wayland (through X its picture would be enlarged, its text
+# soft), where the compositor lists its windows and its screenshot of the sheet is measured.
+desktop_kind() {
+    DESKTOP_KIND=("$1" "$2" "$3")
+    SESSION_BUS_FIRST=1
+    SESSION_TOOLS+=(Xwayland xdpyinfo)
+    if [ "$2" = 1 ]; then
+        SESSION_CAN=(bus compositor x-place)
+        SESSION_PLUGIN=libqxcb
+        SESSION_TOOLS+=(xdotool xwininfo xprop)
+    else
+        SESSION_CAN=(bus compositor window-list screen)
+        SESSION_PLUGIN=libqwayland
+    fi
+    SESSION_TITLE="Starting $3 headless at scale $2 with Xwayland"
+    SESSION_START=desktop_kind_start
+}
+
+desktop_kind_start() {
+    desktop_start "${DESKTOP_KIND[0]}" "$WORK" 1280x800 "${DESKTOP_KIND[1]}" ||
+        fail "$DISPLAY_ERROR"
+    ok "${DESKTOP_KIND[2]} on $WAYLAND_DISPLAY at scale ${DESKTOP_KIND[1]}, Xwayland on display $DISPLAY"
+}
+
 [ -f "$HERE/sessions/$KIND.sh" ] ||
     { echo "FAIL: unknown session kind '$KIND' (see $HERE/sessions/)" >&2; exit 1; }
 # shellcheck source=sessions/x11-wm.sh
@@ -176,7 +206,7 @@ bus_start() {
 
 [ "$SESSION_BUS_FIRST" = 0 ] || bus_start
 step "$SESSION_TITLE"
-session_start
+"$SESSION_START"
 if [ -n "${DISPLAY:-}" ] && [ "$DISPLAY" = "$ORIGINAL_DISPLAY" ]; then
     fail "the private X server took the developer's display $DISPLAY"
 fi

@@ -3,14 +3,7 @@
 # GNOME Shell headless with its Xwayland at scale 1, no platform chosen: the program must
 # choose X, where the shell keeps its windows below its top bar. Reached through the
 # accessibility bus, the windows' places read through X. Sourced by tests/e2e/e2e.sh.
-SESSION_TOOLS=(gnome-shell gsettings Xwayland xdotool xwininfo xprop xdpyinfo)
-SESSION_CAN=(bus compositor x-place)
-SESSION_PLUGIN=libqxcb
-SESSION_BUS_FIRST=1
+SESSION_TOOLS=(gnome-shell gsettings)
 SESSION_MAIN_PLACE=asked
 SESSION_PREVIEW_PLACE=centred
-SESSION_TITLE="Starting GNOME Shell headless with Xwayland"
-session_start() {
-    desktop_start gnome-shell "$WORK" 1280x800 1 || fail "$DISPLAY_ERROR"
-    ok "GNOME Shell on $WAYLAND_DISPLAY, Xwayland on display $DISPLAY, 1280x800"
-}
+desktop_kind gnome-shell 1 "GNOME Shell"

@@ -1,16 +1,7 @@
 # shellcheck shell=bash disable=SC2034
 # SPDX-License-Identifier: GPL-3.0-or-later
-# sway headless at scale 1.5 with its Xwayland, no platform chosen: through X the picture
-# would be drawn at scale 1 and enlarged, so the program must choose Wayland itself. Reached
-# through the accessibility bus; sway lists where it put the windows. Sourced by
-# tests/e2e/e2e.sh.
-SESSION_TOOLS=(sway swaymsg grim Xwayland xhost xdpyinfo)
-SESSION_CAN=(bus compositor window-list screen)
-SESSION_PLUGIN=libqwayland
-SESSION_BUS_FIRST=1
+# sway headless at scale 1.5 with its Xwayland, no platform chosen: the program must choose
+# Wayland itself. Sourced by tests/e2e/e2e.sh.
+SESSION_TOOLS=(sway swaymsg grim xhost)
 SESSION_PREVIEW_PLACE=over
-SESSION_TITLE="Starting sway headless at scale 1.5 with Xwayland"
-session_start() {
-    desktop_start sway "$WORK" 1280x800 1.5 || fail "$DISPLAY_ERROR"
-    ok "sway on $WAYLAND_DISPLAY at scale 1.5, Xwayland on display $DISPLAY"
-}
+desktop_kind sway 1.5 sway
