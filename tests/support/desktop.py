@@ -19,11 +19,10 @@ screen, frame included.
 """
 import json
 import os
-import struct
+import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
 from gi.repository import Gio, GLib
 
@@ -87,19 +86,6 @@ def call(name, path, iface, method, args=None, reply=None, fds=None):
                            20000, None)
 
 
-def write_png(out, width, height, rows):
-    """RGB rows (bytes) into a PNG file."""
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-    raw = b"".join(b"\0" + row for row in rows)
-    with open(out, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
-        f.write(chunk(b"IEND", b""))
-
-
 def shot_kwin(out):
     """KWin's ScreenShot2 writes raw pixels into a pipe (KWin runs with
     KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1)."""
@@ -116,14 +102,11 @@ def shot_kwin(out):
     with os.fdopen(read_end, "rb") as pipe:
         data = pipe.read()
     width, height, stride = info["width"], info["height"], info["stride"]
-    rows = []
-    for y in range(height):
-        row = data[y * stride: y * stride + width * 4]
-        pixels = bytearray(width * 3)
-        # QImage's 32-bit formats: B G R A in memory on a little-endian machine.
-        pixels[0::3], pixels[1::3], pixels[2::3] = row[2::4], row[1::4], row[0::4]
-        rows.append(bytes(pixels))
-    write_png(out, width, height, rows)
+    # QImage's 32-bit formats: B G R A in memory on a little-endian machine; ImageMagick
+    # reads the rows as they are and writes the PNG.
+    rows = b"".join(data[y * stride: y * stride + width * 4] for y in range(height))
+    subprocess.run(["convert", "-size", "%dx%d" % (width, height), "-depth", "8",
+                    "bgra:-", "png24:" + out], input=rows, check=True)
 
 
 def shot_gnome_shell(out):

@@ -184,9 +184,12 @@ desktop_gnome_shell_up() {
         [ -n "$(timeout 5 /usr/bin/python3 "$DESKTOP_HELPER" overview 2>/dev/null)" ]
 }
 
+# Whether the overview is hidden; while it is shown, Escape is typed for the next look.
 desktop_overview_hidden() {
-    [ "$(timeout 5 /usr/bin/python3 "$DESKTOP_HELPER" overview 2>/dev/null)" = hidden ] ||
-        { timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" escape >/dev/null 2>&1 && false; }
+    [ "$(timeout 5 /usr/bin/python3 "$DESKTOP_HELPER" overview 2>/dev/null)" = hidden ] &&
+        return 0
+    timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" escape >/dev/null 2>&1
+    return 1
 }
 
 # GNOME Shell tells no program outside it where its windows are: an extension of ours, in

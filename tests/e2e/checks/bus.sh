@@ -48,14 +48,14 @@ kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended at once"
 read -r _ _ main_width main_height <<<"$MAIN_GEOMETRY"
 [ "$width,$height" = "$main_width,$main_height" ] ||
     fail "the window is ${width}x${height}, expected ${main_width}x${main_height}"
-if can x-place; then
-    plugin_loaded || fail "the program did not load Qt's X plugin"
-    ok "window '$MAIN_TITLE', ${width}x${height}, through Qt's X plugin, on Xwayland"
-else
-    plugin_loaded || fail "the program did not load Qt's Wayland plugin"
-    ok "window '$MAIN_TITLE', ${width}x${height}, through Qt's Wayland plugin (placed by the compositor)"
-fi
+plugin=Wayland
+[ "$SESSION_PLUGIN" != libqxcb ] || plugin=X
+plugin_loaded || fail "the program did not load Qt's $plugin plugin"
+ok "window '$MAIN_TITLE', ${width}x${height}, through Qt's $plugin plugin"
 main_place_holds
+if can screen; then
+    keep_sheet_shot
+fi
 
 step "Writing the title and leaving it for line 1"
 probe focus "${TITLE_BOX[@]}" || fail "the title box does not take the focus"
@@ -92,10 +92,7 @@ if ! cmp -s "$WORK/expected-poem.txt" "$WORK/shown-poem.txt" &&
 fi
 ok "the preview shows the composed poem, byte for byte ($(wc -c <"$WORK/shown-poem.txt") bytes)"
 
-if can x-place || can window-list; then
-    step "Finding where the desktop put the preview"
-    preview_place_holds
-fi
+preview_place_holds
 
 step "Closing the preview with its KAPAT"
 probe press "$PREVIEW_TITLE" KAPAT || fail "the preview's KAPAT cannot be pressed"
@@ -108,9 +105,7 @@ step "Pressing KAPAT and answering Evet"
 probe press "$MAIN_TITLE" KAPAT || fail "KAPAT cannot be pressed"
 probe dialog "$CONFIRM_TITLE" "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[@]}" ||
     fail "the exit question is not as expected"
-if can x-place || can window-list; then
-    question_place_holds
-fi
+question_place_holds
 probe press "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[0]}" || fail "Evet cannot be pressed"
 program_ends_well "$WAIT_UI"
 

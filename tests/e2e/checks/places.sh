@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where a desktop puts Velmorin's windows; sourced by tests/e2e/checks/bus.sh, which calls
 # main_place_holds once the window is there, preview_place_holds while the preview is open
-# and question_place_holds while the exit question is. In a session that can "x-place" (the program on Xwayland) the places are read through
-# X; in one that can "window-list", from the compositor's own list (desktop_windows). The
+# and question_place_holds while the exit question is. In a session that can "x-place" (the
+# program on Xwayland) the places are read through X; in one that can "window-list", from
+# the compositor's own list (desktop_windows); elsewhere these checks do nothing. The
 # session's rules:
 #   SESSION_MAIN_PLACE     asked    at MAIN_GEOMETRY, the place the program asks for, moved
 #                                   only out of the desktop's bars (X's work area)
@@ -12,8 +13,6 @@
 #                          over     within the main window's rectangle (smaller, it fits
 #                                   there whole when centred over it)
 # The exit question must lie within the main window's rectangle everywhere.
-# On a desktop, a screenshot showing the sheet is kept as WORK/screen.png where the compositor
-# takes one.
 
 SESSION_MAIN_PLACE=${SESSION_MAIN_PLACE:-asked}
 SESSION_PREVIEW_PLACE=${SESSION_PREVIEW_PLACE:-over}
@@ -34,6 +33,11 @@ listed_geometry() {
     [ -n "$place" ] && read -r WX WY WW WH <<<"$place"
 }
 
+# Whether the session can tell where the desktop put a window.
+places_readable() {
+    can x-place || can window-list
+}
+
 # The window titled TITLE, through X or the compositor's list: into WX WY WW WH.
 window_place() {
     local window
@@ -45,36 +49,22 @@ window_place() {
     fi
 }
 
-# The main window's size and place through X; then the screenshot, once the window shows.
+# The main window's size and place through X, or that the compositor lists it.
 main_place_holds() {
     local x y width height
-    if can x-place || can window-list; then
-        window_place "$MAIN_TITLE" || fail "the desktop shows no window '$MAIN_TITLE'"
+    places_readable || return 0
+    window_place "$MAIN_TITLE" || fail "the desktop shows no window '$MAIN_TITLE'"
+    can x-place || return 0
+    read -r x y width height <<<"$MAIN_GEOMETRY"
+    [ "$WW,$WH" = "$width,$height" ] ||
+        fail "the X window is ${WW}x${WH}, expected ${width}x${height}"
+    if [ "$SESSION_MAIN_PLACE" = asked ]; then
+        read_work_area
+        x=$((x > AX ? x : AX)) y=$((y > AY ? y : AY))
+        [ "$WX,$WY" = "$x,$y" ] ||
+            fail "the window stands at ($WX,$WY), expected ($x,$y): asked for $MAIN_GEOMETRY, bars end at ($AX,$AY)"
     fi
-    if can x-place; then
-        read -r x y width height <<<"$MAIN_GEOMETRY"
-        [ "$WW,$WH" = "$width,$height" ] ||
-            fail "the X window is ${WW}x${WH}, expected ${width}x${height}"
-        if [ "$SESSION_MAIN_PLACE" = asked ]; then
-            read_work_area
-            x=$((x > AX ? x : AX)) y=$((y > AY ? y : AY))
-            [ "$WX,$WY" = "$x,$y" ] ||
-                fail "the window stands at ($WX,$WY), expected ($x,$y): asked for $MAIN_GEOMETRY, bars end at ($AX,$AY)"
-        fi
-        ok "X window at ($WX,$WY), ${WW}x${WH} ($SESSION_MAIN_PLACE place)"
-    fi
-    [ -n "$DESKTOP" ] || return 0
-    # The sheet as the desktop shows it, kept for a look, and measured in scaled runs
-    # (checks/screen.sh); KWin 6 takes no screenshot where it composes without OpenGL (no GPU
-    # render node, as in a container).
-    if ! wait_until 2 desktop_screenshot "$WORK/screen.png" 2>"$WORK/screenshot.log"; then
-        echo "    no screenshot: $(tail -n 1 "$WORK/screenshot.log")"
-    elif wait_until 10 sheet_shot "$WORK/screen.png" 2>>"$WORK/screenshot.log"; then
-        ok "screenshot $WORK/screen.png"
-    else
-        rm -f "$WORK/screen.png"
-        echo "    no screenshot shows the sheet: $(tail -n 1 "$WORK/screenshot.log")"
-    fi
+    ok "X window at ($WX,$WY), ${WW}x${WH} ($SESSION_MAIN_PLACE place)"
 }
 
 # The main window's place into the caller's mx my mw mh, then the place of the window titled
@@ -87,6 +77,8 @@ main_then_window() {
 
 preview_place_holds() {
     local mx my mw mh width height x y1 y2
+    places_readable || return 0
+    step "Finding where the desktop put the preview"
     main_then_window "$PREVIEW_TITLE" "the preview"
     if can x-place; then
         read -r width height <<<"$PREVIEW_SIZE"
@@ -113,6 +105,7 @@ lies_over_main() {
 # A message box, as a dialog of the main window, lies over it.
 question_place_holds() {
     local mx my mw mh
+    places_readable || return 0
     main_then_window "$CONFIRM_TITLE" "the exit question"
     lies_over_main "the exit question"
     ok "exit question at ($WX,$WY) ${WW}x${WH}, over the main window at ($mx,$my) ${mw}x${mh}"

@@ -1,17 +1,30 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What a scaled desktop shows of the sheet; sourced by tests/e2e/checks/bus.sh in sessions
-# that can "screen", after the program has ended. The screenshot taken when the main window
-# first showed (WORK/screen.png, tests/e2e/checks/places.sh) must show every side of the box
-# frames, and text as sharp as the same sheet drawn natively: the program is started once
-# more with the Wayland platform forced, and its sheet is taken as the reference
-# (tests/e2e/screen_check.py tells how both are measured).
+# What a scaled desktop shows of the sheet; sourced by tests/e2e/checks/bus.sh, which in
+# sessions that can "screen" calls keep_sheet_shot once the main window is there, and
+# sheet_is_sharp_and_even after the program has ended. That first screenshot must show every
+# side of the box frames, and text as sharp as the same sheet drawn natively: the program is
+# started once more with the Wayland platform forced, and its sheet is taken as the
+# reference (tests/e2e/screen_check.py tells how both are measured).
 
 # A screenshot into OUT once it shows the sheet: the accessibility tree has the window before
 # the compositor shows it.
 sheet_shot() {
     desktop_screenshot "$1" &&
         "$PYTHON" "$HERE/screen_check.py" --shown "$1" "$DESKTOP_SCALE" >/dev/null
+}
+
+# The sheet as the desktop shows it, into WORK/screen.png; KWin 6 takes no screenshot where it
+# composes without OpenGL (no GPU render node, as in a container), which is said.
+keep_sheet_shot() {
+    if ! wait_until 2 desktop_screenshot "$WORK/screen.png" 2>"$WORK/screenshot.log"; then
+        echo "    no screenshot: $(tail -n 1 "$WORK/screenshot.log")"
+    elif wait_until 10 sheet_shot "$WORK/screen.png" 2>>"$WORK/screenshot.log"; then
+        ok "screenshot $WORK/screen.png"
+    else
+        rm -f "$WORK/screen.png"
+        echo "    no screenshot shows the sheet: $(tail -n 1 "$WORK/screenshot.log")"
+    fi
 }
 
 # The reference run: started, photographed once it is in the accessibility tree, ended.
@@ -30,8 +43,7 @@ native_sheet_shot() {
 sheet_is_sharp_and_even() {
     step "Comparing the sheet at scale $DESKTOP_SCALE with the same sheet drawn natively"
     if [ ! -f "$WORK/screen.png" ]; then
-        # KWin 6 takes no screenshot where it composes without OpenGL (no GPU render node, as
-        # in a container): there is nothing to look at, which is said, not passed over.
+        # Nothing to look at (see keep_sheet_shot): said, not passed over.
         echo "    not compared: $DESKTOP took no screenshot here ($(tail -n 1 "$WORK/screenshot.log"))"
         return 0
     fi
