@@ -25,9 +25,21 @@ configure_and_build() {
 
 # run_tests BUILD-FOLDER [CTEST-OPTION...]
 run_tests() {
-    local dir=$1
+    local dir=$1 status=0
     shift
-    (cd "$dir" && ctest --output-on-failure --timeout 600 "$@")
+    (cd "$dir" && ctest --output-on-failure --timeout 600 "$@") || status=$?
+    [ "$status" -eq 0 ] || failure_reasons "$dir"
+    return "$status"
+}
+
+# The lines that say why each failed test failed (Qt Test's FAIL!, the end-to-end runs' FAIL
+# at step N, a sanitizer's report), gathered after CTest's summary: a long log's tail, which
+# is all that a CI page may show, then names the reason and not only the test.
+failure_reasons() {
+    echo "== Why the tests failed (from $1/Testing/Temporary/LastTest.log) =="
+    awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
+        /FAIL!|FAIL at step|FAIL:|ERROR: AddressSanitizer|runtime error:|SUMMARY: |Loc: \[/ {
+            print test ": " $0 }' "$1/Testing/Temporary/LastTest.log" | tail -n 30
 }
 
 echo "== Formatting of the C++ (clang-format) and the shell scripts (shellcheck) =="
