@@ -38,12 +38,26 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/../support/e2e_run.sh"
 source "$HERE/sheet.sh"
 
+# The whole run, well inside CTest's limit, so that the cleanup below always runs.
+RUN_LIMIT=${E2E_SECONDS_LEFT:-160}
+
+# A run that failed because its session's compositor died under it (status E2E_SESSION_LOST)
+# is made once more from the start, in a new session, within what is left of RUN_LIMIT; a
+# second such end fails the test. Weston 14 (Debian 13) crashes so, now and then on a loaded
+# machine: when the main window commits a frame after the preview's view is made but before
+# the preview's first frame, Weston positions the child through a parent it has not yet set.
+if [ -z "${E2E_SECONDS_LEFT:-}" ]; then
+    E2E_SECONDS_LEFT=$RUN_LIMIT bash "${BASH_SOURCE[0]}" "$@"
+    status=$?
+    [ "$status" -eq "$E2E_SESSION_LOST" ] && [ $((RUN_LIMIT - SECONDS)) -ge 30 ] || exit "$status"
+    echo "== The session ended under the run, not the program: running once more, in a new session =="
+    E2E_SECONDS_LEFT=$((RUN_LIMIT - SECONDS)) exec bash "${BASH_SOURCE[0]}" "$@"
+fi
+
 # Bounds for every wait, in seconds; a sanitizer build starts and ends more slowly.
 WAIT_START=60
 WAIT_UI=30
 WAIT_EXIT=60
-# The whole run, well inside CTest's limit, so that the cleanup below always runs.
-RUN_LIMIT=160
 
 SESSION_TOOLS=()
 SESSION_CAN=()

@@ -18,6 +18,9 @@
 #     set when a server does not come up in time.
 #   display_stop
 #     Ends what display_start started, newest first, each by its process id; bounded.
+#   display_lost
+#     Prints the process id of the first server display_start started that has ended since
+#     (crashed, most likely); returns 1 while every one still runs.
 #
 # Weston runs on its X11 backend, inside an Xvfb of its own that serves as its screen,
 # keyboard and pointer: that gives the compositor a seat, without which it activates no
@@ -64,6 +67,18 @@ display_stop() {
         display_stop_process "${DISPLAY_PIDS[$i]}"
     done
     DISPLAY_PIDS=()
+}
+
+display_lost() {
+    local pid
+    for pid in "${DISPLAY_PIDS[@]}"; do
+        # Ended: reaped already, or a zombie that the shell has yet to reap.
+        if [ ! -e "/proc/$pid" ] || [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = Z ]; then
+            echo "$pid"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # Runs "$@" every 0.1 s until it succeeds, for at most DISPLAY_WAIT seconds, while process

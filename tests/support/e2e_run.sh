@@ -16,7 +16,9 @@
 #   read_geometry WINDOW     reads an X window's place on the screen into WX WY WW WH
 #   find_window NAME SECONDS prints the first visible X window named NAME, waiting SECONDS
 #   fail TEXT                reports the failure of the current step with a screenshot, the
-#                            accessibility tree and the program's output, and exits 1
+#                            accessibility tree and the program's output, and exits 1;
+#                            when the session's display server or compositor has ended
+#                            meanwhile, says so and exits E2E_SESSION_LOST instead
 #   e2e_limit_run SECONDS    sends the script TERM (for its trap to fail the run) after
 #                            SECONDS, so that its cleanup runs before CTest's own limit
 #   e2e_end_run PASSED WORK-FOLDER [PID ...]
@@ -40,6 +42,9 @@ source "$E2E_SUPPORT/desktop.sh"
     APP_PID=""
     FAILED=0
     E2E_WATCHDOG_PID=""
+    # The status of a run whose failure came with the end of its session's display server or
+    # compositor, not of the program (EX_TEMPFAIL).
+    E2E_SESSION_LOST=75
 }
 
 step() {
@@ -142,6 +147,11 @@ fail() {
             echo "    program output ($WORK/velmorin.log), last lines:" >&2
             tail -n 20 "$WORK/velmorin.log" | sed 's/^/      /' >&2
         fi
+    fi
+    local lost
+    if lost=$(display_lost); then
+        echo "    the session itself had ended: its server or compositor (process $lost) is gone" >&2
+        exit "$E2E_SESSION_LOST"
     fi
     exit 1
 }
