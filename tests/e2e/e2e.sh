@@ -42,16 +42,21 @@ source "$HERE/sheet.sh"
 RUN_LIMIT=${E2E_SECONDS_LEFT:-160}
 
 # A run that failed because its session's compositor died under it (status E2E_SESSION_LOST)
-# is made once more from the start, in a new session, within what is left of RUN_LIMIT; a
-# second such end fails the test. Weston 14 (Debian 13) crashes so, now and then on a loaded
-# machine: when the main window commits a frame after the preview's view is made but before
-# the preview's first frame, Weston positions the child through a parent it has not yet set.
+# is made again from the start, in a new session, within what is left of RUN_LIMIT: three
+# tries at most, the last one's failure failing the test. Weston 14 (Debian 13) crashes so,
+# now and then on a loaded machine: when the main window commits a frame after the preview's
+# view is made but before the preview's first frame, Weston positions the child through a
+# parent it has not yet set. A try that ends so takes 10 to 15 s.
 if [ -z "${E2E_SECONDS_LEFT:-}" ]; then
-    E2E_SECONDS_LEFT=$RUN_LIMIT bash "${BASH_SOURCE[0]}" "$@"
-    status=$?
-    [ "$status" -eq "$E2E_SESSION_LOST" ] && [ $((RUN_LIMIT - SECONDS)) -ge 30 ] || exit "$status"
-    echo "== The session ended under the run, not the program: running once more, in a new session =="
-    E2E_SECONDS_LEFT=$((RUN_LIMIT - SECONDS)) exec bash "${BASH_SOURCE[0]}" "$@"
+    for try in 1 2 3; do
+        E2E_SECONDS_LEFT=$((RUN_LIMIT - SECONDS)) bash "${BASH_SOURCE[0]}" "$@"
+        status=$?
+        if [ "$status" -ne "$E2E_SESSION_LOST" ] || [ "$try" -eq 3 ] ||
+            [ $((RUN_LIMIT - SECONDS)) -lt 30 ]; then
+            exit "$status"
+        fi
+        echo "== The session ended under the run, not the program: running again, in a new session =="
+    done
 fi
 
 # Bounds for every wait, in seconds; a sanitizer build starts and ends more slowly.
