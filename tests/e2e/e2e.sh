@@ -55,7 +55,8 @@ if [ -z "${E2E_SECONDS_LEFT:-}" ]; then
             [ $((RUN_LIMIT - SECONDS)) -lt 30 ]; then
             exit "$status"
         fi
-        echo "== The session ended under the run, not the program: running again, in a new session =="
+        echo "== The session ended under the run, not the program:" \
+            "running again, in a new session =="
     done
 fi
 

@@ -73,7 +73,8 @@ display_lost() {
     local pid
     for pid in "${DISPLAY_PIDS[@]}"; do
         # Ended: reaped already, or a zombie that the shell has yet to reap.
-        if [ ! -e "/proc/$pid" ] || [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = Z ]; then
+        if [ ! -e "/proc/$pid" ] ||
+            [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = Z ]; then
             echo "$pid"
             return 0
         fi

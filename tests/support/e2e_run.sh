@@ -150,7 +150,8 @@ fail() {
     fi
     local lost
     if lost=$(display_lost); then
-        echo "    the session itself had ended: its server or compositor (process $lost) is gone" >&2
+        echo "    the session itself had ended: its server or compositor" \
+            "(process $lost) is gone" >&2
         exit "$E2E_SESSION_LOST"
     fi
     exit 1
