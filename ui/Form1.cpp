@@ -4,6 +4,7 @@
 #include "CommandLabel.h"
 #include "CounterLabel.h"
 #include "FlatLineEdit.h"
+#include "FocusGate.h"
 #include "Form2.h"
 #include "LineBoxAccessible.h"
 #include "LineCountDescriber.h"
@@ -82,8 +83,7 @@ Form1::Form1(QWidget *parent)
     // first laid out in it.
     setFont(SheetFonts::window());
 
-    // Every input event of the program comes here before it is delivered (deliverInput()).
-    qApp->installEventFilter(this);
+    createFocusGate();
 
     QWidget::setTabOrder(m_title, m_lines[1]);
     for (int n = 1; n < LineCount; ++n)
@@ -91,14 +91,7 @@ Form1::Form1(QWidget *parent)
     m_title->setFocus();
 }
 
-Form1::~Form1()
-{
-    // The boxes lose their focus as the window is taken apart, after this window's own part
-    // of it is gone: nothing of that may reach the rules.
-    qApp->removeEventFilter(this);
-    if (QWindow *handle = windowHandle())
-        handle->disconnect(this);
-}
+Form1::~Form1() = default;
 
 qint64 Form1::SesliSay(QStringView text)
 {
@@ -223,7 +216,7 @@ void Form1::runRules(const std::function<void(LineRules &)> &rule)
     rule(rules);
     applyLineWrites();
     applyCounterWrites();
-    m_describer->describe(m_focusedElement);
+    m_describer->describe(m_focusGate->focusedElement());
 }
 
 void Form1::applyLineWrites()
@@ -281,133 +274,28 @@ void Form1::setScratch(int k, const QString &text)
 void Form1::requestLineFocus(int n)
 {
     m_describer->focusRequested(n);
-    requestFocus(n);
+    m_focusGate->request(n);
 }
 
 void Form1::requestTitleFocus()
 {
-    requestFocus(TitleElement);
+    m_focusGate->request(TitleElement);
 }
 
-void Form1::requestFocus(int element)
+void Form1::createFocusGate()
 {
-    // Carried out from the event loop once the running rule has returned, or before the next
-    // input event if that comes first (see eventFilter()); a later request replaces it.
-    if (!m_focusRequest)
-        QTimer::singleShot(0, this, &Form1::carryOutFocusRequest);
-    m_focusRequest = element;
-}
-
-void Form1::carryOutFocusRequest()
-{
-    while (m_focusRequest)
-        moveFocusTo(*std::exchange(m_focusRequest, std::nullopt));
-}
-
-void Form1::moveFocusTo(int element)
-{
-    box(element)->setFocus(Qt::OtherFocusReason);
-    // An inactive window moves its focus without telling the element; the rules run now all
-    // the same. When the move was seen already this is a no-op.
-    elementFocused(element);
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        // Only gains of focus matter. Focus that leaves for another window (a message box,
-        // the preview, another program, a context menu) comes back to the same element, and
-        // runs no rule; a move between elements runs the leave rule of the old one, then the
-        // enter rule of the new one.
-        if (const int element = elementOf(watched); element >= 0)
-            elementFocused(element);
-        break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return deliverInput(watched, event);
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Every input event of the program passes here first. Input goes only where the rules let
-// the focus rest: a focus request still waiting is carried out before the event is
-// delivered, whatever queued it first (a long rule lets keys pile up); a key or input method
-// text addressed to a box that no longer holds the focus goes to the box that does; a drop
-// onto a box gives it the focus first, as a click does, and the box takes the drop only if
-// the rules leave the focus there (FlatLineEdit pastes only into itself while focused).
-bool Form1::deliverInput(QObject *watched, QEvent *event)
-{
-    const int element = elementOf(watched);
-    if (element >= 0 && watched == focusWidget())
-        elementFocused(element); // a move the window made without telling; no-op when known
-    carryOutFocusRequest();
-    if (element < 0 || watched == focusWidget())
-        return false;
-    switch (event->type()) {
-    case QEvent::Drop:
-        moveFocusTo(element);
-        carryOutFocusRequest();
-        return false;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::InputMethod:
-        QCoreApplication::sendEvent(focusWidget(), event);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void Form1::focusObjectChanged(QObject *object)
-{
-    // The one trace a focus move leaves in a window the toolkit does not count as active
-    // (an X server without a window manager never makes it active): no focus events then.
-    if (const int element = elementOf(object); element >= 0 && !isActiveWindow())
-        elementFocused(element);
-}
-
-void Form1::elementFocused(int element)
-{
-    // Focus that stays on its element runs no rule, and must not redescribe the sheet: a
-    // screen reader would hear the element's description change while it is on it.
-    if (element == m_focusedElement)
-        return;
-    const int left = std::exchange(m_focusedElement, element);
-    runRules([left, element](LineRules &rules) { rules.focusMoved(left, element); });
-}
-
-int Form1::elementOf(const QObject *object) const
-{
-    if (object == m_title)
-        return TitleElement;
-    // Element numbers follow the array: 0 holds no line, so the title takes its place.
-    const auto found = std::find(m_lines.begin() + 1, m_lines.end(), object);
-    return found == m_lines.end() ? -1 : int(found - m_lines.begin());
-}
-
-FlatLineEdit *Form1::box(int element) const
-{
-    return element == TitleElement ? m_title : m_lines.at(element);
+    std::vector<QWidget *> elements{m_title};
+    elements.insert(elements.end(), m_lines.begin() + 1, m_lines.end());
+    m_focusGate = std::make_unique<FocusGate>(
+        std::move(elements), TitleElement, [this](int left, int entered) {
+            runRules([left, entered](LineRules &rules) { rules.focusMoved(left, entered); });
+        });
 }
 
 void Form1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    connect(windowHandle(), &QWindow::focusObjectChanged, this, &Form1::focusObjectChanged,
-            Qt::UniqueConnection);
+    m_focusGate->watch(windowHandle());
     activateAgain();
 }
 

@@ -14,13 +14,11 @@
 //   which a long line makes costly. Its counts go to the counters the same way: entering a
 //   line clears two counts and writes them back. Then the screen readers' descriptions of
 //   the counts are written (LineCountDescriber).
-// - Focus: every move of the focus between the sheet's boxes reaches elementFocused(), which
-//   hands the element left and the element entered to LineRules::focusMoved(): a gain of
-//   focus seen by eventFilter(), or, while the window is not active (no focus events then),
-//   the window's change of focus object. A focus request made by a rule is carried out
-//   after the rule has returned: from the event loop, or before the next input event if one
-//   comes first, so that no key, paste or drop reaches a box the rules did not let the focus
-//   rest in (see eventFilter()).
+// - Focus: FocusGate sees every move of the focus between the sheet's boxes and hands the
+//   element left and the element entered to LineRules::focusMoved(), through runRules(). A
+//   focus request made by a rule goes to the gate, which carries it out after the rule has
+//   returned, and lets no key, paste or drop reach a box the rules did not let the focus
+//   rest in.
 // - Counters: CounterLabel, which lays out and places its caption; a wide count reaches past
 //   the counter's box, so the window's repaint has each counter it reaches draw its caption.
 //   Text boxes: FlatLineEdit (the flat frame, left to right) on OneLineEdit (one line; text
@@ -40,6 +38,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -49,6 +48,7 @@ namespace Velmorin {
 class CommandLabel;
 class CounterLabel;
 class FlatLineEdit;
+class FocusGate;
 class LineCountDescriber;
 
 class Form1 : public QWidget, private PoemSheet {
@@ -63,7 +63,6 @@ public:
     static qint64 SesliSay(QStringView text);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -91,15 +90,8 @@ private:
     // The only way to run a rule on this window: runs it, then writes its line texts and counts.
     void runRules(const std::function<void(LineRules &)> &rule);
     void applyLineWrites();
-    void requestFocus(int element);
-    void carryOutFocusRequest();
     void applyCounterWrites();
-    void moveFocusTo(int element);
-    void elementFocused(int element);
-    void focusObjectChanged(QObject *object);
-    bool deliverInput(QObject *watched, QEvent *event);
-    int elementOf(const QObject *object) const;
-    FlatLineEdit *box(int element) const;
+    void createFocusGate();
     void activateAgain();
     void compose();
     void confirmExit();
@@ -115,8 +107,8 @@ private:
     std::array<std::optional<QString>, CounterCount + 1> m_counterWrites; // not yet shown
     std::array<CommandLabel *, 4> m_commandLabels{};
     LineCountDescriber *m_describer = nullptr;
-    int m_focusedElement = TitleElement;
-    std::optional<int> m_focusRequest; // the element a rule asked for, not yet focused
+    // Destroyed before the boxes: their loss of focus as the window is taken apart runs no rule.
+    std::unique_ptr<FocusGate> m_focusGate;
 };
 
 } // namespace Velmorin

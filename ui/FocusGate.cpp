@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FocusGate.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+namespace Velmorin {
+
+FocusGate::FocusGate(std::vector<QWidget *> elements, int focused, MovedHandler movedHandler)
+    : m_elements(std::move(elements)), m_movedHandler(std::move(movedHandler)), m_focused(focused)
+{
+    // Every input event of the program comes here before it is delivered (deliverInput()).
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+FocusGate::~FocusGate()
+{
+    // The window's boxes lose their focus as it is taken apart: nothing of that may reach
+    // the rules.
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (m_window)
+        m_window->disconnect(this);
+}
+
+void FocusGate::request(int element)
+{
+    // Carried out from the event loop once the running rule has returned, or before the next
+    // input event if that comes first (see deliverInput()).
+    if (!m_request)
+        QTimer::singleShot(0, this, &FocusGate::carryOutRequest);
+    m_request = element;
+}
+
+void FocusGate::watch(QWindow *window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        m_window->disconnect(this);
+    m_window = window;
+    connect(window, &QWindow::focusObjectChanged, this, &FocusGate::focusObjectChanged);
+}
+
+void FocusGate::carryOutRequest()
+{
+    while (m_request)
+        moveTo(*std::exchange(m_request, std::nullopt));
+}
+
+void FocusGate::moveTo(int element)
+{
+    m_elements.at(std::size_t(element))->setFocus(Qt::OtherFocusReason);
+    // An inactive window moves its focus without telling the element; the rules run now all
+    // the same. When the move was seen already this is a no-op.
+    elementFocused(element);
+}
+
+bool FocusGate::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Only gains of focus matter: a move between elements runs the leave rule of the old
+        // one, then the enter rule of the new one.
+        if (const int element = elementOf(watched); element >= 0)
+            elementFocused(element);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return deliverInput(watched, event);
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Input goes only where the rules let the focus rest: a focus request still waiting is
+// carried out before the event is delivered, whatever queued it first (a long rule lets keys
+// pile up); a key or input method text addressed to a box that no longer holds the focus
+// goes to the box that does; a drop onto a box gives it the focus first, as a click does,
+// and the box takes the drop only if the rules leave the focus there (the sheet's boxes
+// paste only into themselves while focused).
+bool FocusGate::deliverInput(QObject *watched, QEvent *event)
+{
+    const int element = elementOf(watched);
+    if (element >= 0 && watched == focusedWidget())
+        elementFocused(element); // a move the window made without telling; no-op when known
+    carryOutRequest();
+    if (element < 0 || watched == focusedWidget())
+        return false;
+    switch (event->type()) {
+    case QEvent::Drop:
+        moveTo(element);
+        carryOutRequest();
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        QCoreApplication::sendEvent(focusedWidget(), event);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FocusGate::focusObjectChanged(QObject *object)
+{
+    // The one trace a focus move leaves in a window the toolkit does not count as active
+    // (an X server without a window manager never makes it active): no focus events then.
+    if (const int element = elementOf(object);
+        element >= 0 && !m_elements.front()->isActiveWindow())
+        elementFocused(element);
+}
+
+void FocusGate::elementFocused(int element)
+{
+    // Focus that stays on its element runs no rule.
+    if (element == m_focused)
+        return;
+    const int left = std::exchange(m_focused, element);
+    m_movedHandler(left, element);
+}
+
+int FocusGate::elementOf(const QObject *object) const
+{
+    const auto found = std::find(m_elements.begin(), m_elements.end(), object);
+    return found == m_elements.end() ? -1 : int(found - m_elements.begin());
+}
+
+// The element of the window that holds the focus, or would if the window were active.
+QWidget *FocusGate::focusedWidget() const
+{
+    return m_elements.front()->window()->focusWidget();
+}
+
+} // namespace Velmorin
