@@ -101,6 +101,7 @@ private slots:
     void dropGivesTheBoxTheFocusFirst_data();
     void dropGivesTheBoxTheFocusFirst();
     void inactiveWindowFollowsFocusObject();
+    void inputRevealsAnUntoldMove();
     void nothingReachesTheHandlerOnceTheGateIsGone();
 };
 
@@ -281,6 +282,35 @@ void TestFocusGate::inactiveWindowFollowsFocusObject()
     window.box(3)->setFocus();
     QCOMPARE(window.moves, (Moves{{0, 3}}));
     QCOMPARE(window.gate->focusedElement(), 3);
+}
+
+// A move the gate was told nothing of (an inactive window it does not watch) is found when
+// input reaches the box that holds the focus: the rules run before the box takes the key.
+void TestFocusGate::inputRevealsAnUntoldMove()
+{
+    GatedWindow window;
+    showAndActivate(window);
+    QWidget other;
+    other.setGeometry(500, 50, 100, 100);
+    showAndActivate(other);
+    window.box(2)->setFocus();
+    QCOMPARE(window.moves, Moves{});
+    int movesWhenTyped = -1;
+    struct KeyWatch : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                seen();
+            return false;
+        }
+    } watch;
+    watch.seen = [&] { movesWhenTyped = int(window.moves.size()); };
+    window.box(2)->installEventFilter(&watch);
+    press(window.box(2), Qt::Key_A, u"a"_s);
+    QCOMPARE(window.moves, (Moves{{0, 2}}));
+    QCOMPARE(movesWhenTyped, 1);
+    QCOMPARE(window.box(2)->text(), u"a"_s);
 }
 
 void TestFocusGate::nothingReachesTheHandlerOnceTheGateIsGone()
