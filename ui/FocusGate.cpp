@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -97,6 +98,12 @@ bool FocusGate::eventFilter(QObject *watched, QEvent *event)
 bool FocusGate::deliverInput(QObject *watched, QEvent *event)
 {
     const int element = elementOf(watched);
+    if (event == m_passing)
+        return false;
+    if (holdCommitToBoxLeft(element, event))
+        return true;
+    deliverHeldCommits(); // held for a move that did not come
+    m_pressedAway = pressesAnotherElement(watched, event);
     if (element >= 0 && watched == focusedWidget())
         elementFocused(element); // a move the window made without telling; no-op when known
     carryOutRequest();
@@ -117,6 +124,48 @@ bool FocusGate::deliverInput(QObject *watched, QEvent *event)
     }
 }
 
+// Input methods commit what is pending, an accent typed with a dead key, to the box the focus
+// is leaving when the poet clicks another: IBus as the toolkit is about to move the focus,
+// fcitx5 once the box has lost it and before the move has reached the gate. The text belongs in
+// that box, as in any window; it reaches it once the rules have seen the move, so that they judge
+// the sheet as the poet left it (a click past an empty line comes back to it), and nothing runs
+// inside the toolkit's move of the focus. A press seen first on the window, before the toolkit
+// moves the focus to the box under it.
+bool FocusGate::pressesAnotherElement(QObject *watched, QEvent *event) const
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    int element = elementOf(watched);
+    if (watched->isWindowType() && watched == topLevel()->windowHandle()) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        element = elementOf(topLevel()->childAt(at));
+    }
+    return element >= 0 && element != m_focused;
+}
+
+bool FocusGate::holdCommitToBoxLeft(int element, QEvent *event)
+{
+    if (event->type() != QEvent::InputMethod || element != m_focused)
+        return false;
+    if (!m_pressedAway && m_elements.at(std::size_t(element)) == focusedWidget())
+        return false;
+    const auto *commit = static_cast<const QInputMethodEvent *>(event);
+    auto copy = std::make_unique<QInputMethodEvent>(commit->preeditString(), commit->attributes());
+    copy->setCommitString(commit->commitString(), commit->replacementStart(),
+                          commit->replacementLength());
+    m_heldCommits.push_back({element, std::move(copy)});
+    return true;
+}
+
+void FocusGate::deliverHeldCommits()
+{
+    for (HeldCommit &held : std::exchange(m_heldCommits, {})) {
+        m_passing = held.event.get();
+        QCoreApplication::sendEvent(m_elements.at(std::size_t(held.element)), held.event.get());
+    }
+    m_passing = nullptr;
+}
+
 void FocusGate::focusObjectChanged(QObject *object)
 {
     // The one trace a focus move leaves in a window the toolkit does not count as active
@@ -133,6 +182,7 @@ void FocusGate::elementFocused(int element)
         return;
     const int left = std::exchange(m_focused, element);
     m_movedHandler(left, element);
+    deliverHeldCommits();
 }
 
 int FocusGate::elementOf(const QObject *object) const
@@ -144,7 +194,12 @@ int FocusGate::elementOf(const QObject *object) const
 // The element of the window that holds the focus, or would if the window were active.
 QWidget *FocusGate::focusedWidget() const
 {
-    return m_elements.front()->window()->focusWidget();
+    return topLevel()->focusWidget();
+}
+
+QWidget *FocusGate::topLevel() const
+{
+    return m_elements.front()->window();
 }
 
 } // namespace Velmorin

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QInputMethodEvent>
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,14 +54,27 @@ private:
     void elementFocused(int element);
     void focusObjectChanged(QObject *object);
     bool deliverInput(QObject *watched, QEvent *event);
+    bool pressesAnotherElement(QObject *watched, QEvent *event) const;
+    bool holdCommitToBoxLeft(int element, QEvent *event);
+    void deliverHeldCommits();
     int elementOf(const QObject *object) const;
     QWidget *focusedWidget() const;
+    QWidget *topLevel() const;
 
     std::vector<QWidget *> m_elements;
     MovedHandler m_movedHandler;
     QPointer<QWindow> m_window;
     int m_focused;
     std::optional<int> m_request; // the element a rule asked for, not yet focused
+    // Input method text for the element the focus is leaving, kept until the rules have seen
+    // the move (see holdCommitToBoxLeft()).
+    struct HeldCommit {
+        int element;
+        std::unique_ptr<QInputMethodEvent> event;
+    };
+    std::vector<HeldCommit> m_heldCommits;
+    const QEvent *m_passing = nullptr; // a held commit on its way to its box
+    bool m_pressedAway = false;        // a press onto another element, its move not seen yet
 };
 
 } // namespace Velmorin

@@ -41,10 +41,11 @@ public:
     QLineEdit *box(int n) const { return m_boxes[n]; }
 
     std::unique_ptr<FocusGate> gate;
-    QList<std::pair<int, int>> moves; // (left, entered), in order
-    std::map<int, int> sendBack;      // entering the key sends the focus to the value
-    int depth = 0, deepest = 0;       // handlers running inside one another
-    QList<int> focusedWhenHandled;    // the element with the focus as each move is handled
+    QList<std::pair<int, int>> moves;     // (left, entered), in order
+    std::map<int, int> sendBack;          // entering the key sends the focus to the value
+    std::function<void(int, int)> onMove; // also told of every move
+    int depth = 0, deepest = 0;           // handlers running inside one another
+    QList<int> focusedWhenHandled;        // the element with the focus as each move is handled
 
 private:
     void moved(int left, int entered)
@@ -52,6 +53,8 @@ private:
         deepest = std::max(deepest, ++depth);
         moves.append({left, entered});
         focusedWhenHandled.append(gate->focusedElement());
+        if (onMove)
+            onMove(left, entered);
         if (const auto back = sendBack.find(entered); back != sendBack.end())
             gate->request(back->second);
         --depth;
@@ -101,6 +104,8 @@ private slots:
     void dropGivesTheBoxTheFocusFirst_data();
     void dropGivesTheBoxTheFocusFirst();
     void inactiveWindowFollowsFocusObject();
+    void accentCommittedOnLeavingStaysInItsBox_data();
+    void accentCommittedOnLeavingStaysInItsBox();
     void inputRevealsAnUntoldMove();
     void nothingReachesTheHandlerOnceTheGateIsGone();
 };
@@ -282,6 +287,91 @@ void TestFocusGate::inactiveWindowFollowsFocusObject()
     window.box(3)->setFocus();
     QCOMPARE(window.moves, (Moves{{0, 3}}));
     QCOMPARE(window.gate->focusedElement(), 3);
+}
+
+// How an input method commits a pending accent when the poet clicks another box: IBus as the
+// toolkit is about to move the focus, fcitx5 once the box has lost it.
+enum class CommitWhen { AboutToMove, FocusLost };
+
+// Sends the pending accent to BOX as its input method does when the focus leaves it.
+class PendingAccent : public QObject {
+public:
+    PendingAccent(QLineEdit *box, CommitWhen when) : m_box(box), m_when(when)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type moment =
+            m_when == CommitWhen::AboutToMove ? QEvent::FocusAboutToChange : QEvent::FocusOut;
+        if (event->type() == moment && !m_committed) {
+            m_committed = true;
+            commit(m_box, u"^"_s);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    CommitWhen m_when;
+    bool m_committed = false;
+};
+
+void TestFocusGate::accentCommittedOnLeavingStaysInItsBox_data()
+{
+    QTest::addColumn<CommitWhen>("when");
+    QTest::addColumn<QString>("typed"); // what box 1 holds before the accent
+    QTest::addColumn<bool>("sentBack"); // entering box 2 sends the focus back to box 1
+    QTest::addColumn<int>("rest");      // where the focus rests
+    QTest::addColumn<Moves>("moves");
+
+    for (const auto &[name, when] :
+         {std::pair{"IBus", CommitWhen::AboutToMove}, std::pair{"fcitx5", CommitWhen::FocusLost}}) {
+        QTest::addRow("%s: click onto box 2", name)
+            << when << u"dal"_s << false << 2 << Moves{{0, 1}, {1, 2}};
+        QTest::addRow("%s: click past empty box 1 comes back", name)
+            << when << QString() << true << 1 << Moves{{0, 1}, {1, 2}, {2, 1}};
+    }
+}
+
+// The accent lands in the box it was typed in, after the rules have seen the move: they judge
+// the box as the poet left it, and the rules' own move back runs as without an input method.
+void TestFocusGate::accentCommittedOnLeavingStaysInItsBox()
+{
+    QFETCH(CommitWhen, when);
+    QFETCH(QString, typed);
+    QFETCH(bool, sentBack);
+    QFETCH(int, rest);
+    QFETCH(Moves, moves);
+    GatedWindow window;
+    showGated(window);
+    window.box(1)->setFocus();
+    window.box(1)->setText(typed);
+    QTRY_COMPARE(window.gate->focusedElement(), 1);
+    if (sentBack)
+        window.sendBack[2] = 1;
+    QString leftAtMove;
+    window.onMove = [&](int left, int) {
+        if (left == 1)
+            leftAtMove = window.box(1)->text();
+    };
+    PendingAccent accent(window.box(1), when);
+    // Through the window, as a display server's click comes.
+    const QPoint onBox2 = window.box(2)->mapTo(&window, QPoint(5, 5));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, onBox2);
+    QTRY_COMPARE(QApplication::focusWidget(), window.box(rest));
+    QCOMPARE(window.moves, moves);
+    QCOMPARE(leftAtMove, typed);
+    QCOMPARE(window.box(1)->text(), typed + u"^"_s);
+    QCOMPARE(window.box(2)->text(), QString());
+    // The input method's next text, even before the button is up, lands at once where the
+    // focus rests.
+    const QString before = window.box(rest)->text();
+    commit(window.box(rest), u"k"_s);
+    QCOMPARE(window.box(rest)->text(), before + u"k"_s);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, onBox2);
 }
 
 // A move the gate was told nothing of (an inactive window it does not watch) is found when
