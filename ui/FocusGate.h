@@ -74,7 +74,7 @@ private:
     };
     std::vector<HeldCommit> m_heldCommits;
     const QEvent *m_passing = nullptr; // a held commit on its way to its box
-    bool m_pressedAway = false;        // a press onto another element, its move not seen yet
+    bool m_pressedAway = false;        // the input being delivered: a press onto another element
 };
 
 } // namespace Velmorin
