@@ -34,11 +34,14 @@ run_tests() {
 
 # The lines that say why each failed test failed (Qt Test's FAIL!, the end-to-end runs' FAIL
 # at step N, a sanitizer's report), gathered after CTest's summary: a long log's tail, which
-# is all that a CI page may show, then names the reason and not only the test.
+# is all that a CI page may show, then names the reason and not only the test. An end-to-end
+# run made again after its session died shows its failed tries' FAIL lines too, then the
+# last try's verdict, PASS on try N when that one passed.
 failure_reasons() {
     echo "== Why the tests failed (from $1/Testing/Temporary/LastTest.log) =="
     awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
-        /FAIL!|FAIL at step|FAIL:|ERROR: AddressSanitizer|runtime error:|SUMMARY: |Loc: \[/ {
+        /FAIL!|FAIL at step|FAIL:|PASS on try/ ||
+        /ERROR: AddressSanitizer|runtime error:|SUMMARY: |Loc: \[/ {
             print test ": " $0 }' "$1/Testing/Temporary/LastTest.log" | tail -n 30
 }
 

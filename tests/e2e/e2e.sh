@@ -46,17 +46,19 @@ RUN_LIMIT=${E2E_SECONDS_LEFT:-160}
 # tries at most, the last one's failure failing the test. Weston 14 (Debian 13) crashes so,
 # now and then on a loaded machine: when the main window commits a frame after the preview's
 # view is made but before the preview's first frame, Weston positions the child through a
-# parent it has not yet set. A try that ends so takes 10 to 15 s.
+# parent it has not yet set. A try that ends so takes 10 to 15 s. Each try knows its number
+# (E2E_TRY), for its verdict, the run's last line, to say on which try it ended and in which
+# tries the session died.
 if [ -z "${E2E_SECONDS_LEFT:-}" ]; then
     for try in 1 2 3; do
-        E2E_SECONDS_LEFT=$((RUN_LIMIT - SECONDS)) bash "${BASH_SOURCE[0]}" "$@"
+        E2E_TRY=$try E2E_SECONDS_LEFT=$((RUN_LIMIT - SECONDS)) bash "${BASH_SOURCE[0]}" "$@"
         status=$?
         if [ "$status" -ne "$E2E_SESSION_LOST" ] || [ "$try" -eq 3 ] ||
             [ $((RUN_LIMIT - SECONDS)) -lt 30 ]; then
             exit "$status"
         fi
-        echo "== The session ended under the run, not the program:" \
-            "running again, in a new session =="
+        echo "== The session ended under try $try, not the program:" \
+            "try $((try + 1)), in a new session =="
     done
 fi
 
@@ -119,6 +121,7 @@ cleanup() {
     local status=$?
     trap - EXIT INT TERM
     e2e_end_run "$((status == 0 && FAILED == 0))" "$WORK" "$APP_PID" "$CLIP_PID" "$HELPER_PID"
+    e2e_verdict "$status"
     exit "$status"
 }
 trap cleanup EXIT

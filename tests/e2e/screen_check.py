@@ -20,13 +20,28 @@ Checks, printing what it measured:
           reference, less a small allowance for the compositor's filtering.
 Exits 1 with the reason when a check fails, 2 when the sheet is not found.
 """
+import os
 import subprocess
 import sys
 
-# Places on the sheet, logical pixels from the window's top left (tests/e2e/sheet.sh).
-FIRST_LINE_BOX = (43, 74, 345, 25)
-BOXES = {"title": (342, 31, 185, 25), "line 1": FIRST_LINE_BOX, "line 17": (485, 74, 345, 25)}
-LABELS = (300, 640, 270, 65)  # KAPAT, YAZDIR, HAKKIMDA, RESETLE
+SHEET = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sheet.sh")
+
+
+def sheet_places():
+    """Line 1's box, the title box, line 17's box and the labels' area as tests/e2e/sheet.sh
+    writes them (x y width height, logical pixels from the window's top left), read by
+    sourcing it: bash alone reads its arrays right."""
+    script = ('set -u; source "$1"; printf "%s\\n" "${LINE_BOX[1]}" "${TITLE_BOX[*]}" '
+              '"${LINE_BOX[17]}" "${LABELS_AREA[*]}"')
+    run = subprocess.run(["bash", "-c", script, "bash", SHEET], capture_output=True, text=True)
+    places = [tuple(map(int, line.split())) for line in run.stdout.splitlines()]
+    if run.returncode != 0 or len(places) != 4 or any(len(place) != 4 for place in places):
+        sys.exit(f"FAIL: no places read from {SHEET}: {run.stderr.strip()}")
+    return places
+
+
+FIRST_LINE_BOX, TITLE_BOX, LINE_17_BOX, LABELS = sheet_places()
+BOXES = {"title": TITLE_BOX, "line 1": FIRST_LINE_BOX, "line 17": LINE_17_BOX}
 
 # A side is drawn when its darkest pixels are at most this light (the frame is #767676, luma
 # 118; white is 255, the picture around the boxes over 150), and no paler than the box's

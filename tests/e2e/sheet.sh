@@ -3,7 +3,7 @@
 # What the end-to-end checks know of Velmorin's sheet, in one place: where each element stands
 # in the main window (x y width height, logical pixels from its top left corner), the windows'
 # titles and sizes, the names a screen reader reads, the poems typed and what they must become.
-# Sourced by tests/e2e/e2e.sh.
+# Sourced by tests/e2e/e2e.sh, and by tests/e2e/screen_check.py for the places it measures.
 
 MAIN_TITLE='Velmorin'
 MAIN_GEOMETRY='263 13 874 705' # on a 1280x800 screen, where the program places it
@@ -26,6 +26,7 @@ LINE_BOX=(
     "43 218 345 25" "43 250 345 25" "43 282 345 25" "43 314 345 25"
     "43 362 345 25" "43 396 345 25"
 )
+LINE_BOX[17]="485 74 345 25" # the first of the right column, whose frame the screenshot checks
 COUNTER=(
     ""
     "14 79 25 25" "14 111 25 25" "14 143 25 25" "14 175 25 25"
@@ -35,6 +36,9 @@ CLOSE_LABEL=(405 645 61 25)
 COMPOSE_LABEL=(312 675 70 25)
 RESET_LABEL=(497 675 61 25)
 ABOUT_LABEL=(399 675 76 25)
+# Where the command labels' text is measured on a screenshot: from 12 pixels left of YAZDIR to
+# 12 right of RESETLE, from 5 above KAPAT down to the window's bottom edge (705).
+LABELS_AREA=(300 640 270 65)
 # In the preview window.
 PREVIEW_TEXT=(12 18 403 574)
 PREVIEW_CLOSE_LABEL=(185 603 61 25)

@@ -8,9 +8,11 @@
     desktop.py gnome-scale SCALE               sets GNOME Shell's monitor to SCALE (a fraction
                                                needs mutter's scale-monitor-framebuffer)
     desktop.py kwin-windows LOG                KWin's windows, from a script run inside KWin
-                                               that writes them into KWin's LOG
-    desktop.py gnome-extension FOLDER          writes into FOLDER a GNOME Shell extension
+                                               (kwin_windows.js) that writes them into LOG
+    desktop.py gnome-extension FOLDER VERSION  installs into FOLDER the GNOME Shell extension
                                                that lists the shell's windows on the bus
+                                               (gnome_shell_windows.js; for a shell before
+                                               45, gnome_shell_windows_43.js)
     desktop.py gnome-windows                   GNOME Shell's windows, from that extension
     desktop.py sway-windows                    sway's windows, from `swaymsg -t get_tree`
                                                on standard input
@@ -19,55 +21,23 @@ screen, frame included.
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 from gi.repository import Gio, GLib
 
 BUS = None
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Loaded into KWin: prints each window into KWin's log, on a line marked with MARK.
+KWIN_SCRIPT = os.path.join(HERE, "kwin_windows.js")
 MARK = "velmorin-window:"
-# KWin 5 lists clients, KWin 6 windows; both give a caption and a frame geometry.
-KWIN_SCRIPT = """
-const all = workspace.windowList ? workspace.windowList() : workspace.clientList();
-for (const w of all) {
-    const g = w.frameGeometry;
-    print("%s " + [g.x, g.y, g.width, g.height].map(Math.round).join(" ") + " " + w.caption);
-}
-""" % MARK
-
-
-# GNOME Shell tells no program outside it where its windows are: an extension of ours,
-# loaded into the shell, lists them on the session bus. GNOME Shell 45 and later load
-# extensions as modules, earlier ones as scripts with an init function.
+# Installed into GNOME Shell: lists its windows on the session bus. GNOME Shell 45 and later
+# load extensions as modules, earlier ones as scripts with an init function.
 GNOME_EXTENSION_UUID = "windows@velmorin"
-GNOME_LISTER = """
-const IFACE = '<node><interface name="org.velmorin.Windows"><method name="List">' +
-    '<arg type="s" direction="out"/></method></interface></node>';
-const lister = {
-    List() {
-        return global.get_window_actors().map(actor => actor.meta_window).map(window => {
-            const r = window.get_frame_rect();
-            return [r.x, r.y, r.width, r.height, window.get_title()].join(' ');
-        }).join('\\n');
-    },
-};
-class Windows {
-    enable() {
-        this._object = Gio.DBusExportedObject.wrapJSObject(IFACE, lister);
-        this._object.export(Gio.DBus.session, '/org/velmorin/Windows');
-    }
-    disable() {
-        this._object.unexport();
-        this._object = null;
-    }
-}
-"""
-GNOME_SCRIPT = "const {Gio} = imports.gi;\n" + GNOME_LISTER + "function init() { return new Windows(); }\n"
-GNOME_MODULE = ("import Gio from 'gi://Gio';\n"
-                "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';\n"
-                + GNOME_LISTER.replace("class Windows {", "export default class extends Extension {"))
+GNOME_MODULE = os.path.join(HERE, "gnome_shell_windows.js")
+GNOME_SCRIPT = os.path.join(HERE, "gnome_shell_windows_43.js")
 
 
 def bus():
@@ -171,13 +141,10 @@ def kwin_windows(log):
     """Loads a script into KWin that prints every window into KWin's log (KWin runs with
     its scripting messages on), runs it, and reads them back from the log's new lines."""
     start = os.path.getsize(log)
-    with tempfile.NamedTemporaryFile("w", suffix=".js", dir=os.path.dirname(log),
-                                     delete=False) as script:
-        script.write(KWIN_SCRIPT)
     name = "velmorin-windows-%d" % os.getpid()
     scripting = ("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting")
     try:
-        number = call(*scripting, "loadScript", GLib.Variant("(ss)", (script.name, name)),
+        number = call(*scripting, "loadScript", GLib.Variant("(ss)", (KWIN_SCRIPT, name)),
                       "(i)").unpack()[0]
         if number < 0:
             raise SystemExit("KWin did not load the window list script")
@@ -199,7 +166,6 @@ def kwin_windows(log):
             print(line)
     finally:
         call(*scripting, "unloadScript", GLib.Variant("(s)", (name,)), "(b)")
-        os.unlink(script.name)
 
 
 def gnome_extension(folder, shell_version):
@@ -210,8 +176,8 @@ def gnome_extension(folder, shell_version):
         json.dump({"uuid": GNOME_EXTENSION_UUID, "name": "Velmorin's window list",
                    "description": "Lists the windows' places for Velmorin's tests.",
                    "shell-version": [str(shell_version)]}, f)
-    with open(os.path.join(path, "extension.js"), "w") as f:
-        f.write(GNOME_MODULE if shell_version >= 45 else GNOME_SCRIPT)
+    shutil.copyfile(GNOME_MODULE if shell_version >= 45 else GNOME_SCRIPT,
+                    os.path.join(path, "extension.js"))
 
 
 def gnome_windows():

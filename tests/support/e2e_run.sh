@@ -6,6 +6,8 @@
 # script sets WORK (its work folder) and APP_PID (the program).
 #
 #   step TEXT / ok TEXT      a numbered step, and what it found
+#   passed TEXT              the run's checks all held: TEXT says what they were, for the
+#                            verdict
 #   e2e_isolate              forgets what the caller's session would hand the program and
 #                            its tools: displays, buses, input methods, scaling, plugins, locale
 #   wait_until SECONDS CMD.. runs CMD until it succeeds or SECONDS pass
@@ -19,6 +21,9 @@
 #                            accessibility tree and the program's output, and exits 1;
 #                            when the session's display server or compositor has ended
 #                            meanwhile, says so and exits E2E_SESSION_LOST instead
+#   e2e_verdict STATUS       the run's last line, from its exit status: PASS, or FAIL at
+#                            step N with the reason; on a later try (E2E_TRY), or when the
+#                            session died, which try it was and in which the session died
 #   e2e_limit_run SECONDS    sends the script TERM (for its trap to fail the run) after
 #                            SECONDS, so that its cleanup runs before CTest's own limit
 #   e2e_end_run PASSED WORK-FOLDER [PID ...]
@@ -45,6 +50,14 @@ source "$E2E_SUPPORT/desktop.sh"
     # The status of a run whose failure came with the end of its session's display server or
     # compositor, not of the program (EX_TEMPFAIL).
     E2E_SESSION_LOST=75
+    # Which try of its test this run is: tests/e2e/e2e.sh makes a run again, in a new session,
+    # only when its session died under it, so every earlier try ended so.
+    E2E_TRY=${E2E_TRY:-1}
+    # For the verdict: what the checks found when they all held, or the step that failed and
+    # why.
+    E2E_PASSED=""
+    E2E_FAILED_STEP=""
+    E2E_FAILURE=""
 }
 
 step() {
@@ -54,6 +67,10 @@ step() {
 
 ok() {
     echo "    ok: $*"
+}
+
+passed() {
+    E2E_PASSED=$*
 }
 
 # One list for every run, so that no run sees what another forgets.
@@ -130,7 +147,9 @@ screenshot() {
 
 fail() {
     FAILED=1
-    echo "FAIL at step $STEP: $*" >&2
+    E2E_FAILED_STEP=$STEP E2E_FAILURE=$*
+    # The line that says so, FAIL at step N, is the verdict, the run's last (e2e_verdict).
+    echo "Step $STEP failed: $*" >&2
     if [ -n "$WORK" ]; then
         echo "    screenshot: $(screenshot "failure-step-$STEP")" >&2
         if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
@@ -184,5 +203,29 @@ e2e_end_run() {
         rm -rf "$work"
     else
         echo "Logs and screenshots kept in $work"
+    fi
+}
+
+# "try 1", "tries 1 and 2", "tries 1, 2 and 3": the first N tries.
+e2e_tries_up_to() {
+    case $1 in
+    1) echo "try 1" ;;
+    *) echo "tries $(seq -s ', ' 1 $(($1 - 1))) and $1" ;;
+    esac
+}
+
+# One line, the run's last, so that the end of a log says how it ended.
+e2e_verdict() {
+    local status=$1 lost=$((E2E_TRY - 1)) tries=""
+    [ "$status" -ne "$E2E_SESSION_LOST" ] || lost=$E2E_TRY
+    if [ "$lost" -gt 0 ]; then
+        tries=" on try $E2E_TRY, after the session's server or compositor died in"
+        tries+=" $(e2e_tries_up_to "$lost")"
+    fi
+    if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ]; then
+        echo "PASS$tries: $E2E_PASSED"
+    else
+        echo "FAIL at step ${E2E_FAILED_STEP:-$STEP}$tries:" \
+            "${E2E_FAILURE:-the run ended with status $status}" >&2
     fi
 }

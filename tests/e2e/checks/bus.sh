@@ -113,4 +113,4 @@ if can screen; then
     sheet_is_sharp_and_even
 fi
 
-echo "PASS: Velmorin over the accessibility bus ($KIND)"
+passed "Velmorin over the accessibility bus ($KIND)"

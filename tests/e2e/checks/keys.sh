@@ -360,4 +360,4 @@ wait_until "$WAIT_UI" active_window_is "$CONFIRM" || fail "the confirmation box 
 xdotool key --clearmodifiers Return
 program_ends_well "$WAIT_EXIT"
 
-echo "PASS: Velmorin end to end ($KIND)"
+passed "Velmorin end to end ($KIND)"

@@ -153,4 +153,4 @@ press_and_hear "${CONFIRM_BUTTONS[0]} düğme" keys KP_Divide
 keys Return
 program_ends_well 30
 
-echo "PASS: a poem written with Orca"
+passed "a poem written with Orca"

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GNOME Shell tells no program outside it where its windows are: this extension, installed
+// by desktop.py (gnome-extension) into the session's data folder, lists them on the session
+// bus. GNOME Shell 45 and later load extensions as modules; gnome_shell_windows_43.js is the
+// same extension for GNOME Shell 43 and 44, which load them as scripts.
+
+import Gio from 'gi://Gio';
+import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
+
+const IFACE = '<node><interface name="org.velmorin.Windows"><method name="List">' +
+    '<arg type="s" direction="out"/></method></interface></node>';
+const lister = {
+    List() {
+        return global.get_window_actors().map(actor => actor.meta_window).map(window => {
+            const r = window.get_frame_rect();
+            return [r.x, r.y, r.width, r.height, window.get_title()].join(' ');
+        }).join('\n');
+    },
+};
+export default class extends Extension {
+    enable() {
+        this._object = Gio.DBusExportedObject.wrapJSObject(IFACE, lister);
+        this._object.export(Gio.DBus.session, '/org/velmorin/Windows');
+    }
+    disable() {
+        this._object.unexport();
+        this._object = null;
+    }
+}
