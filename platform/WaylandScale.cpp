@@ -1,28 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaylandScale.h"
 
+#include "LargestOutputScale.h"
+#include "WaylandRegistry.h"
+
 #include <QtGlobal>
-#include <algorithm>
-#include <cstring>
-#include <vector>
 #include <wayland-client.h>
 
 namespace Velmorin {
 
 namespace {
 
-struct Outputs {
-    std::vector<wl_output *> bound;
-    int largestScale = 1;
-};
-
-// The scale is an integer: a compositor scaling by a fraction (1.25, 1.5) sends its
-// ceiling here (2) and enlarges or shrinks the picture itself; any value above 1 means
-// a picture drawn at 1 would be enlarged.
 void scaleSent(void *data, wl_output *, int32_t factor)
 {
-    auto *outputs = static_cast<Outputs *>(data);
-    outputs->largestScale = std::max(outputs->largestScale, int(factor));
+    static_cast<LargestOutputScale *>(data)->scaleAnnounced(factor);
 }
 
 void geometrySent(void *, wl_output *, int32_t, int32_t, int32_t, int32_t, int32_t, const char *,
@@ -40,37 +31,23 @@ const wl_output_listener outputListener = {.geometry = geometrySent,
                                            .name = textSent,
                                            .description = textSent};
 
-// Binds each output at version 2, the first that sends its scale.
-void globalAnnounced(void *data, wl_registry *registry, uint32_t name, const char *interface,
-                     uint32_t version)
-{
-    if (std::strcmp(interface, wl_output_interface.name) != 0 || version < 2)
-        return;
-    auto *outputs = static_cast<Outputs *>(data);
-    auto *output =
-        static_cast<wl_output *>(wl_registry_bind(registry, name, &wl_output_interface, 2));
-    outputs->bound.push_back(output);
-    wl_output_add_listener(output, &outputListener, outputs);
-}
-
-void globalRemoved(void *, wl_registry *, uint32_t) {}
-
-const wl_registry_listener registryListener = {.global = globalAnnounced,
-                                               .global_remove = globalRemoved};
-
-// The first round trip brings the outputs, the second their scales.
+// The registry's round trip brings the outputs, a second one their scales. Each output is
+// bound at version 2, the first that sends its scale.
 std::optional<int> readScales(wl_display *display)
 {
-    Outputs outputs;
-    wl_registry *registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registryListener, &outputs);
-    const bool read = wl_display_roundtrip(display) >= 0 && wl_display_roundtrip(display) >= 0;
-    for (wl_output *output : outputs.bound)
-        wl_output_destroy(output);
-    wl_registry_destroy(registry);
+    const WaylandRegistry registry(display);
+    if (!registry.listed())
+        return std::nullopt;
+    LargestOutputScale scale;
+    const std::vector<void *> outputs = registry.bindAll(&wl_output_interface, 2);
+    for (void *output : outputs)
+        wl_output_add_listener(static_cast<wl_output *>(output), &outputListener, &scale);
+    const bool read = wl_display_roundtrip(display) >= 0;
+    for (void *output : outputs)
+        wl_output_destroy(static_cast<wl_output *>(output));
     if (!read)
         return std::nullopt;
-    return outputs.largestScale;
+    return scale.largest();
 }
 
 } // namespace
