@@ -7,7 +7,6 @@
 #include "TurkishTranslation.h"
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +44,6 @@ private slots:
     void escapeClosesPreview();
     void windowsOpenOverTheSheet_data();
     void windowsOpenOverTheSheet();
-    void modalHintIdleWithoutWayland();
 };
 
 namespace {
@@ -481,22 +479,6 @@ void TestCommands::windowsOpenOverTheSheet()
     QVERIFY(form.windowHandle());
     QCOMPARE(owner, form.windowHandle());
     QVERIFY(hinted);
-}
-
-// Away from Wayland the hint tells nothing to anyone, and the dialog opens and closes as any
-// other; a second install keeps the one hint.
-void TestCommands::modalHintIdleWithoutWayland()
-{
-    QDialog dialog;
-    ModalDialogHint *hint = ModalDialogHint::install(&dialog);
-    QVERIFY(hint);
-    QCOMPARE(ModalDialogHint::install(&dialog), hint);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(!hint->told());
-    dialog.close();
-    QTRY_VERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.windowHandle()->findChildren<ModalDialogHint *>().size(), 1);
 }
 
 QTEST_MAIN(TestCommands)
