@@ -23,7 +23,13 @@ ModalDialogHint *ModalDialogHint::install(QWidget *dialog)
 
 ModalDialogHint *ModalDialogHint::install(QWidget *dialog, DialogMarker *marker)
 {
-    dialog->winId();
+    // createWinId() makes the dialog's window as show() would. winId() would also mark the
+    // dialog a native widget, and Qt then gives every widget of its parent (the main window) a
+    // native window of its own: a hundred X windows, and natively under Wayland command labels
+    // that no longer turn white under the pointer, and no tooltips.
+    if (!dialog->isWindow())
+        return nullptr;
+    dialog->createWinId();
     QWindow *window = dialog->windowHandle();
     if (!window)
         return nullptr;

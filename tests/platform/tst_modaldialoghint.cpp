@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QExposeEvent>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 
@@ -20,6 +21,7 @@ private slots:
     void notToldUntilExposed();
     void nothingToldWithoutMarker();
     void installedOncePerWindow();
+    void ownerKeepsItsChildrenAlien();
     void modalHintIdleWithoutWayland();
 };
 
@@ -154,6 +156,23 @@ void TestModalDialogHint::installedOncePerWindow()
     QCOMPARE(first.marked(), QList<int>{1});
     QCOMPARE(second.marked(), QList<int>());
     QCOMPARE(dialog.windowHandle()->findChildren<ModalDialogHint *>().size(), 1);
+}
+
+// The dialog's window is made without making the owner's widgets native windows of their own:
+// they stay drawn into the owner's one window, as before the dialog opened.
+void TestModalDialogHint::ownerKeepsItsChildrenAlien()
+{
+    QWidget owner;
+    auto *label = new QLabel(QStringLiteral("etiket"), &owner);
+    showExposed(owner);
+    QDialog dialog(&owner);
+    FakeMarker marker;
+    QVERIFY(ModalDialogHint::install(&dialog, &marker));
+    QVERIFY(dialog.windowHandle());
+    QCOMPARE(dialog.windowHandle()->transientParent(), owner.windowHandle());
+    QVERIFY(!label->testAttribute(Qt::WA_NativeWindow));
+    QCOMPARE(label->internalWinId(), WId(0));
+    QVERIFY(!dialog.testAttribute(Qt::WA_NativeWindow));
 }
 
 // Away from Wayland the hint tells nothing to anyone, and the dialog opens and closes as any
