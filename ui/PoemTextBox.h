@@ -17,6 +17,7 @@ public:
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace Velmorin

@@ -7,7 +7,6 @@
 #include "TurkishTranslation.h"
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +44,8 @@ private slots:
     void escapeClosesPreview();
     void windowsOpenOverTheSheet_data();
     void windowsOpenOverTheSheet();
-    void modalHintIdleWithoutWayland();
+    void sheetStaysWithoutNativeChildren_data();
+    void sheetStaysWithoutNativeChildren();
 };
 
 namespace {
@@ -483,20 +483,63 @@ void TestCommands::windowsOpenOverTheSheet()
     QVERIFY(hinted);
 }
 
-// Away from Wayland the hint tells nothing to anyone, and the dialog opens and closes as any
-// other; a second install keeps the one hint.
-void TestCommands::modalHintIdleWithoutWayland()
+void TestCommands::sheetStaysWithoutNativeChildren_data()
 {
-    QDialog dialog;
-    ModalDialogHint *hint = ModalDialogHint::install(&dialog);
-    QVERIFY(hint);
-    QCOMPARE(ModalDialogHint::install(&dialog), hint);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(!hint->told());
-    dialog.close();
-    QTRY_VERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.windowHandle()->findChildren<ModalDialogHint *>().size(), 1);
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title"); // the poem's title; empty: the warning opens
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QMessageBox::StandardButton>("answer"); // a message box's answer
+
+    QTest::newRow("about box answered Tamam")
+        << "Label5" << u"gül"_s << u"Hakkımda"_s << QMessageBox::Ok;
+    QTest::newRow("exit question answered Hayır")
+        << "Label1" << u"gül"_s << u"Çıkış Onayı"_s << QMessageBox::No;
+    QTest::newRow("empty-title warning answered Tamam")
+        << "Label2" << QString() << u"Uyarı"_s << QMessageBox::Ok;
+    QTest::newRow("preview closed with KAPAT")
+        << "Label2" << u"gül"_s << u"Şiirin Yazımı"_s << QMessageBox::NoButton;
+}
+
+// The sheet's widgets draw into the main window's one native window. A window opened over the
+// sheet must not give each of them a native window of its own, neither while it is open nor
+// after: under X that is a hundred child windows, and natively under Wayland the labels no
+// longer see the pointer move over them (no white under the pointer) and tooltips stop.
+void TestCommands::sheetStaysWithoutNativeChildren()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, title);
+    QFETCH(QString, window);
+    QFETCH(QMessageBox::StandardButton, answer);
+
+    Form1 form;
+    showAndActivate(form);
+    element<QLineEdit>(form, "Baslik")->setText(title);
+    // The sheet's own widgets; a message box is a child of the sheet too, in a window of its own.
+    const auto nativeChildren = [&form] {
+        QStringList native;
+        for (QWidget *child : form.findChildren<QWidget *>()) {
+            if (child->window() == &form &&
+                (child->testAttribute(Qt::WA_NativeWindow) || child->internalWinId() != 0))
+                native << child->objectName();
+        }
+        return native;
+    };
+    QCOMPARE(nativeChildren(), QStringList());
+    QString opened;
+    QStringList nativeWhileOpen{u"not seen"_s};
+    const WhenModalOpens answering([&](QWidget *modal) {
+        opened = modal->windowTitle();
+        nativeWhileOpen = nativeChildren();
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->button(answer)->click();
+        else
+            closeWithOwnLabel(*modal);
+    });
+    QTest::mouseClick(commandLabel(form, label), Qt::LeftButton);
+    QCOMPARE(opened, window);
+    QCOMPARE(nativeWhileOpen, QStringList());
+    QVERIFY(form.isVisible());
+    QCOMPARE(nativeChildren(), QStringList());
 }
 
 QTEST_MAIN(TestCommands)

@@ -112,10 +112,17 @@ SideSeen seeSide(const Rendering &drawn, const QRect &area, Qt::Edge side, QRgb 
     return seen;
 }
 
+// How many device pixels thick a one-pixel line is drawn at scale RATIO: the scale rounded,
+// half up (125 % one, 150 % and 200 % two), and never none.
+int thinLineWidth(qreal ratio)
+{
+    return std::max(1, int(std::floor(ratio + 0.5)));
+}
+
 // SIDE of AREA as drawn: its thickness in device pixels, and what is wrong with it (empty
 // when nothing is). It must be a line of COLOUR of one thickness all along, on the area's
-// outermost device pixels with nothing of INSIDE, the area's own colour, beyond it; at a
-// whole scale as many device pixels thick as the scale.
+// outermost device pixels with nothing of INSIDE, the area's own colour, beyond it, as many
+// device pixels thick as the scale rounded.
 struct SideCheck {
     int thickness = 0;
     QString fault;
@@ -154,8 +161,10 @@ SideCheck checkSide(const Rendering &drawn, const QRect &area, Qt::Edge side, QR
                                  : QPoint(int(area.center().x() * drawn.ratio), beyond);
     if (drawn.image.pixel(middle) == inside)
         return {line.thickness, placed + u", the inside's colour beyond it"_s};
-    if (drawn.ratio == std::round(drawn.ratio) && line.thickness != int(drawn.ratio))
-        return {line.thickness, u"%1: %2 device px thick"_s.arg(where).arg(line.thickness)};
+    if (line.thickness != thinLineWidth(drawn.ratio))
+        return {line.thickness, u"%1: %2 device px thick, not %3"_s.arg(where)
+                                    .arg(line.thickness)
+                                    .arg(thinLineWidth(drawn.ratio))};
     return {line.thickness, QString()};
 }
 
@@ -320,8 +329,7 @@ void TestDrawing::frameIsEven_data()
 }
 
 // A box's thin frame has four sides of one thickness at any scale of the screen, on the box's
-// outermost device pixels: at a whole scale as many device pixels as the scale, otherwise
-// at least one, none thicker than another by more than one.
+// outermost device pixels: as many device pixels as the scale rounded.
 void TestDrawing::frameIsEven()
 {
     QFETCH(bool, preview);
@@ -340,12 +348,8 @@ void TestDrawing::frameIsEven()
         QVERIFY2(check.fault.isEmpty(), qPrintable(check.fault));
         thickness << check.thickness;
     }
-    const auto [thinnest, thickest] = std::minmax_element(thickness.cbegin(), thickness.cend());
-    QVERIFY2(*thickest - *thinnest <= 1,
-             qPrintable(u"sides %1, %2, %3, %4 device px thick"_s.arg(thickness.at(0))
-                            .arg(thickness.at(1))
-                            .arg(thickness.at(2))
-                            .arg(thickness.at(3))));
+    const int width = thinLineWidth(drawn.ratio);
+    QCOMPARE(thickness, QList<int>({width, width, width, width}));
 }
 
 // The divider between the two columns is one even line from top to bottom.
