@@ -3,7 +3,6 @@
 
 #include "LineBreaks.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -14,50 +13,6 @@ using namespace Qt::StringLiterals;
 namespace Velmorin {
 
 namespace {
-
-QAccessibleInterface *createForLineBox(const QString &className, QObject *object)
-{
-    // Asked once per class of the object's ancestry, the most derived first: answer then.
-    auto *box = qobject_cast<QLineEdit *>(object);
-    if (!box || className != QLatin1String(object->metaObject()->className()))
-        return nullptr;
-    return new LineBoxAccessible(box);
-}
-
-// The element whose focus was reported last. Compared, never followed.
-const QObject *reportedFocus = nullptr;
-QAccessible::UpdateHandler nextHandler = nullptr;
-
-// A box reports its caret and selection only once its focus is reported: a box takes the
-// focus with its text selected, and a box emptied by the reset moves its caret before the
-// focus reaches it. A screen reader would speak the selected text before it hears of the
-// focus, then again with it, or take the caret move for the focus and then drop the
-// focus report as a repeat. A box that has lost the focus, and drops its selection on the
-// way, is no longer the screen reader's concern either.
-bool heldBack(const QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus)
-        reportedFocus = event->object();
-    if (event->type() != QAccessible::TextCaretMoved &&
-        event->type() != QAccessible::TextSelectionChanged)
-        return false;
-    const QObject *box = qobject_cast<const QLineEdit *>(event->object());
-    return box && (box != reportedFocus || box != QApplication::focusWidget());
-}
-
-void reportInOrder(QAccessibleEvent *event)
-{
-    if (heldBack(event))
-        return;
-    if (nextHandler) {
-        nextHandler(event);
-        return;
-    }
-    // The toolkit's own report, reached by stepping aside for one event.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(reportInOrder);
-}
 
 struct Piece {
     int start = 0;
@@ -364,16 +319,6 @@ void LineBoxAccessible::replaceText(int startOffset, int endOffset, const QStrin
     if (box()->hasSelectedText())
         box()->del();
     box()->insert(replaceLineBreaks(text));
-}
-
-void LineBoxAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(createForLineBox);
-        nextHandler = QAccessible::installUpdateHandler(reportInOrder);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace Velmorin

@@ -48,9 +48,6 @@ public:
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
-    // Makes assistive technology use this class for every one-line text box.
-    static void install();
-
 private:
     QLineEdit *box() const;
     // Offsets as the toolkit passes them (-1 the end, -2 the caret) made plain.
