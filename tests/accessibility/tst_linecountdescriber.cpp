@@ -106,6 +106,7 @@ private slots:
     void countKeptFromAnEarlierRun();
     void focusComingBackIsNoticed();
     void focusSentElsewhereIsNotNoticed();
+    void poetsOwnMoveBackIsNotNoticed();
     void resetInTheTitleIsNoticed();
     void resetInALineIsNotNoticed();
 };
@@ -210,6 +211,15 @@ void TestLineCountDescriber::focusSentElsewhereIsNotNoticed()
     sheet.run(move(3, 1));
     QCOMPARE(sheet.heardNotice(), QString());
     QCOMPARE(sheet.focusedAtOnce(), u"0 hece"_s);
+}
+
+// Shift+Tab back to the line just left is the poet's own move, which the focus report says.
+void TestLineCountDescriber::poetsOwnMoveBackIsNotNoticed()
+{
+    Sheet sheet;
+    sheet.run(move(3, 4, false));
+    sheet.run(move(4, 3));
+    QCOMPARE(sheet.heardNotice(), QString());
 }
 
 // RESETLE with the focus in the title moves no focus: the notice says the sheet was emptied,
