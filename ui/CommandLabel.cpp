@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLabel.h"
 
-#include "CommandLabelAccessible.h"
 #include "SheetLook.h"
 
 #include <QMouseEvent>
@@ -10,9 +9,6 @@ namespace Velmorin {
 
 CommandLabel::CommandLabel(const QString &caption, QWidget *parent) : QLabel(parent)
 {
-    // Before the caption: with a screen reader listening, setting it already makes the
-    // label's accessible face, which then stays what it was made as.
-    CommandLabelAccessible::install();
     setTextFormat(Qt::PlainText); // no markup, no access keys
     setText(caption);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);

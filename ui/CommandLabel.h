@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Activatable.h"
 #include "SheetLayout.h"
 
 #include <QLabel>
@@ -9,8 +10,9 @@ namespace Velmorin {
 
 // A text label that acts as a button: the window has no push buttons, and its commands
 // answer the mouse through their text colour alone (blue at rest, white under the pointer,
-// red when pressed). It never takes the keyboard focus.
-class CommandLabel : public QLabel {
+// red when pressed). It never takes the keyboard focus; screen readers meet it as a button
+// with a press action (CommandLabelAccessible).
+class CommandLabel : public QLabel, public Activatable {
     Q_OBJECT
 
 public:
@@ -25,7 +27,7 @@ public:
 
     // A press that comes from assistive technology rather than the mouse: the label turns
     // red and its command runs, as after a click.
-    void activate();
+    void activate() override;
 
 signals:
     // A left button pressed and released on the label.

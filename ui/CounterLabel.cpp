@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CounterLabel.h"
 
-#include "AccessibleFace.h"
 #include "SheetLook.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-using namespace Qt::StringLiterals;
 
 namespace Velmorin {
 
@@ -18,19 +14,12 @@ namespace {
 
 constexpr int Clearance = 1; // pixels kept free towards the window's edge and the line box
 
-// Screen readers meet a counter as the static text it shows.
-QAccessibleInterface *faceOf(CounterLabel *counter)
-{
-    return new QAccessibleWidget(counter, QAccessible::StaticText);
-}
-
 } // namespace
 
-CounterLabel::CounterLabel(int n, QWidget *countedLine, const QRect &geometry, const QFont &font,
+CounterLabel::CounterLabel(QWidget *countedLine, const QRect &geometry, const QFont &font,
                            QWidget *parent)
-    : QWidget(parent), m_number(n), m_countedLine(countedLine)
+    : QWidget(parent), m_countedLine(countedLine)
 {
-    installAccessibleFace<CounterLabel, faceOf>();
     SheetLook::setUpShownText(this, geometry, font);
     m_text.setCacheEnabled(true); // the shaped caption is kept for drawing
     QTextOption oneLine;
@@ -53,7 +42,6 @@ void CounterLabel::setCaption(const QString &caption)
     m_caption = caption;
     if (shown)
         repaintCaption(before);
-    describeCount();
 }
 
 // A caption inside the box, before and after, is the counter's own repaint (the window's under
@@ -65,14 +53,6 @@ void CounterLabel::repaintCaption(const QRect &before)
         update();
     else if (parentWidget())
         parentWidget()->update(freeSpace());
-}
-
-// What screen readers hear of the count.
-void CounterLabel::describeCount()
-{
-    if (!m_countedLine)
-        return;
-    setAccessibleName(u"%1. mısranın hece sayısı: %2"_s.arg(m_number).arg(m_caption));
 }
 
 // The caption's place: centred on the box at the top where it fits; else centred on the

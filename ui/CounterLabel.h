@@ -13,18 +13,17 @@ namespace Velmorin {
 // over the bare background beside it, centred on the box where there is room, and condensed
 // when even that space is too narrow. A widget cannot draw outside itself: the window asks
 // each counter whose area a repaint touches to draw its caption there. The caption is laid
-// out once per change of the count that is drawn. Screen readers hear the count as the counter's
-// name, and as its line's description (LineCountDescriber).
+// out once per change of the count that is drawn. What screen readers hear of the count, the
+// counter's name and its line's description, is LineCountDescriber's.
 class CounterLabel : public QWidget {
     Q_OBJECT
 
 public:
-    // Counter n of verse line countedLine; counters that belong to no line pass nullptr.
-    CounterLabel(int n, QWidget *countedLine, const QRect &geometry, const QFont &font,
-                 QWidget *parent);
+    // The counter of verse line countedLine; counters that belong to no line pass nullptr.
+    CounterLabel(QWidget *countedLine, const QRect &geometry, const QFont &font, QWidget *parent);
 
     QString caption() const;
-    // The only way to change the count: it redraws the caption and tells screen readers.
+    // The only way to change the count shown: it redraws the caption.
     void setCaption(const QString &caption);
 
     // Where in the window the caption is drawn: empty when there is nothing to draw.
@@ -35,10 +34,8 @@ public:
 private:
     void layOutCaption() const;
     void repaintCaption(const QRect &before);
-    void describeCount();
     QRect freeSpace() const;
 
-    int m_number;
     QWidget *m_countedLine;
     QString m_caption;
     // The caption as last laid out, which is what the window draws.

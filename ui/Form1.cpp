@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
+#include "Accessibility.h"
 #include "CommandLabel.h"
 #include "CounterLabel.h"
 #include "FlatLineEdit.h"
 #include "FocusGate.h"
 #include "Form2.h"
-#include "LineBoxAccessible.h"
 #include "LineCountDescriber.h"
 #include "ModalDialogHint.h"
 #include "PoemComposer.h"
@@ -14,6 +14,7 @@
 #include "SheetLayout.h"
 #include "SheetLook.h"
 #include "SheetPictures.h"
+#include "SpokenWords.h"
 #include "Syllables.h"
 #include "ThinLine.h"
 
@@ -73,7 +74,8 @@ Form1::Form1(QWidget *parent)
     // paintEvent() covers every pixel (the picture, the colour where it does not reach): a
     // background filled first, under every box's repaint too, would never show.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    LineBoxAccessible::install(); // before any box is made, so that each is seen through it
+    // Before any element is made, so that each is seen through its own face (see there).
+    Accessibility::install();
 
     createTitle();
     createVerseRows();
@@ -105,7 +107,7 @@ void Form1::createTitle()
     m_title->setGeometry(SheetLayout::TitleBox);
     m_title->setFont(SheetFonts::titleBox());
     m_title->setToolTip(u"Şiirin Başlığı"_s);
-    m_title->setAccessibleName(u"Şiirin başlığı"_s);
+    m_title->setAccessibleName(SpokenWords::titleName());
 
     QLabel *titleLabel =
         createPlainLabel(u"BAŞLIK"_s, SheetLayout::TitleLabel, SheetFonts::caption(), this);
@@ -116,6 +118,7 @@ void Form1::createVerseRows()
 {
     const QFont lineFont = SheetFonts::verseLine();
     const QFont counterFont = SheetFonts::counter();
+    m_counts.fill(u"0"_s); // every count starts at 0, as the describer's do
 
     for (int n = 1; n <= LineCount; ++n) {
         auto *line = new FlatLineEdit(Qt::AlignLeft, this);
@@ -123,16 +126,16 @@ void Form1::createVerseRows()
         line->setGeometry(SheetLayout::lineRect(n));
         line->setFont(lineFont);
         line->setToolTip(u"%1. Mısra"_s.arg(n));
-        line->setAccessibleName(u"%1. mısra"_s.arg(n));
+        line->setAccessibleName(SpokenWords::lineName(n));
         m_lines[n] = line;
 
-        m_counters[n] = new CounterLabel(n, line, SheetLayout::counterRect(n), counterFont, this);
+        m_counters[n] = new CounterLabel(line, SheetLayout::counterRect(n), counterFont, this);
         m_counters[n]->setObjectName(u"Sayac_%1"_s.arg(n));
-        m_counters[n]->setCaption(u"0"_s); // the caption and what screen readers hear of it
+        m_counters[n]->setCaption(m_counts[n]);
 
         auto *quill = new QLabel(this);
         quill->setObjectName(u"Resim_%1"_s.arg(n));
-        quill->setAccessibleName(u"%1. mısra yazılıyor"_s.arg(n));
+        quill->setAccessibleName(SpokenWords::quillName(n));
         quill->setGeometry(SheetLayout::quillRect(n));
         quill->setAttribute(Qt::WA_NoMousePropagation);
         quill->hide();
@@ -140,16 +143,16 @@ void Form1::createVerseRows()
     }
 
     // The counter after line 32: the enter rule of line 32 reads and writes it back.
-    m_counters[CounterCount] = new CounterLabel(CounterCount, nullptr, SheetLayout::ExtraCounter,
-                                                SheetFonts::extraCounter(), this);
-    m_counters[CounterCount]->setCaption(u"0"_s);
+    m_counters[CounterCount] =
+        new CounterLabel(nullptr, SheetLayout::ExtraCounter, SheetFonts::extraCounter(), this);
+    m_counters[CounterCount]->setCaption(m_counts[CounterCount]);
     m_counters[CounterCount]->setObjectName(u"Sayac_%1"_s.arg(CounterCount));
     m_counters[CounterCount]->hide();
 }
 
 void Form1::createDescriber()
 {
-    LineCountDescriber::Lines elements{m_title};
+    LineCountDescriber::Elements elements{m_title};
     LineCountDescriber::Counters counters{};
     for (int n = 1; n <= LineCount; ++n) {
         elements[n] = m_lines[n];
@@ -171,8 +174,10 @@ void Form1::createCommandLabels()
     connect(closeLabel, &CommandLabel::clicked, this, &Form1::confirmExit);
     connect(composeLabel, &CommandLabel::clicked, this, &Form1::compose);
     connect(resetLabel, &CommandLabel::clicked, this, [this] {
-        runRules([](LineRules &rules) { rules.resetSheet(); });
-        m_describer->sheetReset();
+        runRules([this](LineRules &rules) {
+            rules.resetSheet();
+            m_outcome.sheetReset = true;
+        });
     });
     connect(aboutLabel, &CommandLabel::clicked, this, &Form1::showAbout);
     m_commandLabels = {closeLabel, composeLabel, resetLabel, aboutLabel};
@@ -216,7 +221,7 @@ void Form1::runRules(const std::function<void(LineRules &)> &rule)
     rule(rules);
     applyLineWrites();
     applyCounterWrites();
-    m_describer->describe(m_focusGate->focusedElement());
+    describeOutcome();
 }
 
 void Form1::applyLineWrites()
@@ -231,23 +236,37 @@ void Form1::applyLineWrites()
 
 QString Form1::counter(int n) const
 {
-    const std::optional<QString> &written = m_counterWrites.at(n);
-    return written ? *written : m_counters.at(n)->caption();
+    return m_counts.at(n);
 }
 
 void Form1::setCounter(int n, const QString &caption)
 {
-    m_counterWrites.at(n) = caption;
+    m_counts.at(n) = caption;
+    m_countsWritten.set(n);
 }
 
 // Entering a line clears two counts and writes them back: only what a rule leaves changed
-// is redrawn and told to screen readers.
+// is redrawn (a counter redraws only a new caption) and told to screen readers.
 void Form1::applyCounterWrites()
 {
     for (int n = 1; n <= CounterCount; ++n) {
-        if (const std::optional<QString> written = std::exchange(m_counterWrites[n], {}))
-            m_counters[n]->setCaption(*written);
+        if (!m_countsWritten.test(n))
+            continue;
+        m_counters[n]->setCaption(m_counts[n]);
+        if (n <= LineCount)
+            m_outcome.counts[n] = m_counts[n];
     }
+    m_countsWritten.reset();
+}
+
+// What the run left goes to the screen readers' describer at once, as one record.
+void Form1::describeOutcome()
+{
+    RuleOutcome outcome = std::exchange(m_outcome, {});
+    outcome.focused = m_focusGate->focusedElement();
+    outcome.left = std::exchange(m_ruledFocus, outcome.focused);
+    outcome.leftLineFilled = outcome.left != TitleElement && !line(outcome.left).isEmpty();
+    m_describer->describe(outcome);
 }
 
 void Form1::setQuillVisible(int n, bool visible)
@@ -273,7 +292,7 @@ void Form1::setScratch(int k, const QString &text)
 
 void Form1::requestLineFocus(int n)
 {
-    m_describer->focusRequested(n);
+    m_outcome.requestedLine = n;
     m_focusGate->request(n);
 }
 

@@ -11,9 +11,11 @@
 //   interface, which this window implements privately: nothing else calls it.
 // - Every rule run goes through runRules(), which then writes the rule's line texts into the
 //   boxes, once and only where they changed: a box lays out its whole text on every write,
-//   which a long line makes costly. Its counts go to the counters the same way: entering a
-//   line clears two counts and writes them back. Then the screen readers' descriptions of
-//   the counts are written (LineCountDescriber).
+//   which a long line makes costly. The counts are the window's (m_counts, read by the rules
+//   from there); they go to the counters the same way: entering a line clears two counts and
+//   writes them back. Then what the run left (the counts written, the focus moved, a focus
+//   request, a reset: a RuleOutcome) goes to LineCountDescriber, which alone decides what
+//   screen readers hear of the counts.
 // - Focus: FocusGate sees every move of the focus between the sheet's boxes and hands the
 //   element left and the element entered to LineRules::focusMoved(), through runRules(). A
 //   focus request made by a rule goes to the gate, which carries it out after the rule has
@@ -22,8 +24,11 @@
 // - Counters: CounterLabel, which lays out and places its caption; a wide count reaches past
 //   the counter's box, so the window's repaint has each counter it reaches draw its caption.
 //   Text boxes: FlatLineEdit (the flat frame, left to right) on OneLineEdit (one line; text
-//   from the mouse only while it holds the focus); what screen readers read of them:
-//   LineBoxAccessible.
+//   from the mouse only while it holds the focus).
+// - Screen readers: accessibility/. Accessibility::install(), made before any element, gives
+//   the sheet's elements their faces (LineBoxAccessible for the boxes, CommandLabelAccessible
+//   for the commands) and holds a box's caret reports back until its focus is reported; every
+//   word heard that no element shows comes from SpokenWords.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
@@ -33,10 +38,12 @@
 
 #include "LineRules.h"
 #include "PoemSheet.h"
+#include "RuleOutcome.h"
 
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -90,6 +97,7 @@ private:
     // The only way to run a rule on this window: runs it, then writes its line texts and counts.
     void runRules(const std::function<void(LineRules &)> &rule);
     void applyLineWrites();
+    void describeOutcome();
     void applyCounterWrites();
     void createFocusGate();
     void activateAgain();
@@ -102,9 +110,13 @@ private:
     std::array<FlatLineEdit *, LineCount + 1> m_lines{};
     std::array<CounterLabel *, CounterCount + 1> m_counters{};
     std::array<QLabel *, LineCount + 1> m_quills{};
-    std::array<QString, ScratchCount + 1> m_scratch;                      // the hidden Text1..Text3
-    std::array<std::optional<QString>, LineCount + 1> m_lineWrites;       // not yet in the boxes
-    std::array<std::optional<QString>, CounterCount + 1> m_counterWrites; // not yet shown
+    std::array<QString, ScratchCount + 1> m_scratch;                // the hidden Text1..Text3
+    std::array<std::optional<QString>, LineCount + 1> m_lineWrites; // not yet in the boxes
+    // The counts as the sheet holds them, the counters showing them once a rule has run.
+    std::array<QString, CounterCount + 1> m_counts;
+    std::bitset<CounterCount + 1> m_countsWritten; // not yet shown
+    RuleOutcome m_outcome;                         // what the running rule has left so far
+    int m_ruledFocus = TitleElement;               // the focused element as of the last run
     std::array<CommandLabel *, 4> m_commandLabels{};
     LineCountDescriber *m_describer = nullptr;
     // Destroyed before the boxes: their loss of focus as the window is taken apart runs no rule.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form2.h"
 
+#include "Accessibility.h"
 #include "CommandLabel.h"
 #include "ModalDialogHint.h"
 #include "PoemTextBox.h"
 #include "PreviewLayout.h"
 #include "SheetFonts.h"
+#include "SpokenWords.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,6 +26,7 @@ const QString ParagraphEnd = QString(QChar::ParagraphSeparator);
 
 Form2::Form2(QWidget *parent) : QDialog(parent)
 {
+    Accessibility::install(); // before its elements, as in the main window
     setObjectName(u"Form2"_s);
     // A tool window stays out of the task bar; no frame, so no caption bar either.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -37,7 +40,7 @@ Form2::Form2(QWidget *parent) : QDialog(parent)
 
     m_text = new PoemTextBox(this);
     m_text->setObjectName(u"Text1"_s);
-    m_text->setAccessibleName(u"Şiirin yazımı"_s);
+    m_text->setAccessibleName(SpokenWords::previewTextName());
     m_text->setGeometry(PreviewLayout::TextBox);
     m_text->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_text->setLineWidth(1);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader meets on the sheet, read through Qt's accessibility interfaces.
 #include "CommandLabel.h"
+#include "CommandLabelAccessible.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "LineBoxAccessible.h"
 #include "SheetTestHelpers.h"
 #include "SpokenNotice.h"
 
@@ -10,12 +12,6 @@
 #include <QAccessibleActionInterface>
 #include <QMessageBox>
 #include <QPointer>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace SheetTest;
@@ -27,6 +23,8 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase();
     void firstCommandLabelIsAButtonToo();
+    void sheetElementsMeetTheirFaces_data();
+    void sheetElementsMeetTheirFaces();
     void elementsHaveTurkishNames_data();
     void elementsHaveTurkishNames();
     void counterNameFollowsItsCount();
@@ -34,12 +32,6 @@ private slots:
     void leftLineCountIsHeardOnEntry();
     void focusComingBackIsNoticed();
     void resetInTheTitleIsNoticed();
-    void textQueriesAnswerAtEveryOffset_data();
-    void textQueriesAnswerAtEveryOffset();
-    void lineIsOneAttributeRun_data();
-    void lineIsOneAttributeRun();
-    void writingThroughTheInterfaceKeepsOneLine_data();
-    void writingThroughTheInterfaceKeepsOneLine();
     void commandLabelsArePressableButtons_data();
     void commandLabelsArePressableButtons();
     void pressActionRunsTheCommand();
@@ -68,110 +60,6 @@ QString description(Form1 &form, int n)
         ->text(QAccessible::Description);
 }
 
-// Ends the process when the running test has not finished in time: a query that never
-// returns must fail the test, not hang it.
-class Watchdog {
-public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : m_thread([this, limit] {
-              std::unique_lock lock(m_mutex);
-              if (!m_finished.wait_for(lock, limit, [this] { return m_done; })) {
-                  std::fprintf(stderr, "FAIL: a query did not return within %lld s\n",
-                               static_cast<long long>(limit.count()));
-                  std::_Exit(EXIT_FAILURE);
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_finished.notify_one();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_finished;
-    bool m_done = false;
-    std::thread m_thread;
-};
-
-QAccessibleTextInterface *textFace(QWidget *box)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
-    return face ? face->textInterface() : nullptr;
-}
-
-void addTexts()
-{
-    QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("spaces only") << u"   "_s;
-    QTest::newRow("Turkish") << u"Bir gül dalında, ılık ışık."_s;
-    QTest::newRow("combining marks") << u"ha\u0302la ye\u0301r i\u0307\u0307"_s;
-    QTest::newRow("emoji") << u"gül 🌹🌹 ve 👩‍👩‍👧"_s;
-    QTest::newRow("right to left") << u"aşk عشق حب ve אהבה"_s;
-    QTest::newRow("ends in a word") << u"ana dağ"_s;
-}
-
-using Boundary = QAccessible::TextBoundaryType;
-const Boundary Boundaries[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
-                               QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
-                               QAccessible::LineBoundary,     QAccessible::NoBoundary};
-
-// What every answer about a piece of text must be: a range inside the text, and its text.
-void checkPiece(const QString &text, const QString &got, int start, int end, int offset,
-                Boundary boundary, const char *call)
-{
-    const bool at = qstrcmp(call, "textAtOffset") == 0;
-    const QByteArray where = QByteArray(call) + " at " + QByteArray::number(offset) +
-                             ", boundary " + QByteArray::number(int(boundary));
-    QVERIFY2(0 <= start && start <= end && end <= text.size(), where);
-    QVERIFY2(got == text.mid(start, end - start), where);
-    if (offset > text.size() && boundary != QAccessible::NoBoundary)
-        QVERIFY2(got.isEmpty() && start == text.size(), where);
-    if (at && offset == text.size() &&
-        (boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary))
-        QVERIFY2(got.isEmpty() && start == text.size(), where);
-    if (at && offset >= 0 && offset < text.size())
-        QVERIFY2(start <= offset && offset < end, where);
-}
-
-void queryEverything(QAccessibleTextInterface *face, const QString &text, int offset)
-{
-    int start = -9;
-    int end = -9;
-    for (Boundary boundary : Boundaries) {
-        QString got = face->textAtOffset(offset, boundary, &start, &end);
-        checkPiece(text, got, start, end, offset, boundary, "textAtOffset");
-        got = face->textBeforeOffset(offset, boundary, &start, &end);
-        checkPiece(text, got, start, end, offset, boundary, "textBeforeOffset");
-        got = face->textAfterOffset(offset, boundary, &start, &end);
-        checkPiece(text, got, start, end, offset, boundary, "textAfterOffset");
-    }
-    face->attributes(offset, &start, &end);
-    QCOMPARE(start, 0);
-    QCOMPARE(end, text.size());
-    const QRect place = face->characterRect(offset);
-    QCOMPARE(place.isEmpty(), offset < 0 || offset >= text.size());
-    QVERIFY(face->offsetAtPoint(place.center()) < qMax(1, int(text.size())));
-    if (offset >= 0)
-        QCOMPARE(face->text(offset, offset + 2), text.mid(offset, 2));
-    face->setCursorPosition(offset);
-    // -1 stands for the end, as everywhere in the toolkit's text interface.
-    QCOMPARE(face->cursorPosition(), offset < 0 ? text.size() : qMin(offset, int(text.size())));
-    face->setSelection(0, offset, offset + 3);
-    face->selection(0, &start, &end);
-    QVERIFY(0 <= start && start <= end && end <= text.size());
-    QCOMPARE(face->selectionCount(), start < end ? 1 : 0);
-    face->removeSelection(0);
-    QCOMPARE(face->selectionCount(), 0);
-}
-
 } // namespace
 
 // As with a screen reader running before the window is made.
@@ -193,6 +81,52 @@ void TestAccessibility::firstCommandLabelIsAButtonToo()
     }
 }
 
+void TestAccessibility::sheetElementsMeetTheirFaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("face"); // the program's own face, if any
+    QTest::addColumn<bool>("text");    // a text interface, editable
+    QTest::addColumn<QStringList>("actions");
+
+    const int editable = QAccessible::EditableText;
+    const int staticText = QAccessible::StaticText;
+    const int button = QAccessible::Button;
+    const QStringList focus{QAccessibleActionInterface::setFocusAction()};
+    const QStringList press{QAccessibleActionInterface::pressAction()};
+    QTest::newRow("title box") << "Baslik" << editable << "line box" << true << focus;
+    QTest::newRow("line 1") << "Satirlar_1" << editable << "line box" << true << focus;
+    QTest::newRow("line 32") << "Satirlar_32" << editable << "line box" << true << focus;
+    QTest::newRow("counter 1") << "Sayac_1" << staticText << "" << false << QStringList();
+    QTest::newRow("hidden counter 33") << "Sayac_33" << staticText << "" << false << QStringList();
+    QTest::newRow("KAPAT") << "Label1" << button << "command" << false << press;
+    QTest::newRow("RESETLE") << "Label3" << button << "command" << false << press;
+    QTest::newRow("title label, a plain label")
+        << "Label4" << staticText << "" << false << QStringList();
+}
+
+// Each element of the sheet is seen through the face made for its class; a plain label
+// keeps the toolkit's.
+void TestAccessibility::sheetElementsMeetTheirFaces()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(QString, face);
+    QFETCH(bool, text);
+    QFETCH(QStringList, actions);
+    Form1 form;
+    QAccessibleInterface *seen =
+        QAccessible::queryAccessibleInterface(element<QWidget>(form, name));
+    QVERIFY(seen);
+    QCOMPARE(int(seen->role()), role);
+    QCOMPARE(dynamic_cast<Velmorin::LineBoxAccessible *>(seen) != nullptr, face == u"line box");
+    QCOMPARE(dynamic_cast<Velmorin::CommandLabelAccessible *>(seen) != nullptr, face == u"command");
+    QCOMPARE(seen->textInterface() != nullptr, text);
+    QCOMPARE(seen->editableTextInterface() != nullptr, text);
+    QVERIFY(seen->actionInterface());
+    QCOMPARE(seen->actionInterface()->actionNames(), actions);
+}
+
 void TestAccessibility::elementsHaveTurkishNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -203,6 +137,7 @@ void TestAccessibility::elementsHaveTurkishNames_data()
     QTest::newRow("line 1") << "Satirlar_1" << u"1. mısra"_s;
     QTest::newRow("line 32") << "Satirlar_32" << u"32. mısra"_s;
     QTest::newRow("counter 7") << "Sayac_7" << u"7. mısranın hece sayısı: 0"_s;
+    QTest::newRow("hidden counter 33, no line's") << "Sayac_33" << QString();
     QTest::newRow("quill 3") << "Resim_3" << u"3. mısra yazılıyor"_s;
 }
 
@@ -318,99 +253,6 @@ void TestAccessibility::resetInTheTitleIsNoticed()
     press(element<QWidget>(form, "Label3"));
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(face->text(QAccessible::Name), u"Alanlar boşaltıldı. Şiirin başlığı"_s);
-}
-
-void TestAccessibility::textQueriesAnswerAtEveryOffset_data()
-{
-    addTexts();
-}
-
-// Every question a screen reader may ask of a text box, at every offset from before the
-// start to past the end, answers at once and inside the text. The toolkit's own text face
-// never returned for the word at the end of the text.
-void TestAccessibility::textQueriesAnswerAtEveryOffset()
-{
-    QFETCH(QString, text);
-    Form1 form;
-    showAndActivate(form);
-    for (QLineEdit *box : {element<QLineEdit>(form, "Baslik"), verseLine(form, 7)}) {
-        box->setText(text);
-        QAccessibleTextInterface *face = textFace(box);
-        QVERIFY(face);
-        QCOMPARE(face->characterCount(), text.size());
-        Watchdog watchdog(std::chrono::seconds(30));
-        for (int offset = -1; offset <= text.size() + 1; ++offset) {
-            queryEverything(face, text, offset);
-            if (QTest::currentTestFailed())
-                return;
-        }
-    }
-}
-
-void TestAccessibility::lineIsOneAttributeRun_data()
-{
-    addTexts();
-    QTest::newRow("a million units") << QString(1'000'000, u'a');
-    QTest::newRow("a million units of words") << u"gül dalı "_s.repeated(111'112).left(1'000'000);
-}
-
-// The whole line is one run of attributes, however long: a screen reader that joins the
-// runs reads it to its last letter. On a million units, the questions a screen reader asks
-// at the caret and around it answer too.
-void TestAccessibility::lineIsOneAttributeRun()
-{
-    QFETCH(QString, text);
-    Form1 form;
-    QLineEdit *box = verseLine(form, 3);
-    box->setText(text);
-    QAccessibleTextInterface *face = textFace(box);
-    Watchdog watchdog(std::chrono::seconds(60));
-    const int size = int(text.size());
-    for (int offset : {-1, 0, 1, size / 2, size - 1, size, size + 1}) {
-        int start = -9;
-        int end = -9;
-        const QString attributes = face->attributes(offset, &start, &end);
-        QCOMPARE(start, 0);
-        QCOMPARE(end, size);
-        QVERIFY(attributes.contains(u"font-family:"_s));
-        if (size > 100)
-            queryEverything(face, text, offset);
-    }
-}
-
-void TestAccessibility::writingThroughTheInterfaceKeepsOneLine_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("written");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("set") << "set" << u"gül\r\ndalı\nve"_s << u"gül dalı ve"_s;
-    QTest::newRow("insert") << "insert" << u"a\u2029b"_s << u"anaa b dağ"_s;
-    QTest::newRow("replace") << "replace" << u"x\ry"_s << u"anx y dağ"_s;
-    QTest::newRow("delete") << "delete" << QString() << u"an dağ"_s;
-}
-
-// What assistive technology writes into a box is cleaned to one line, as a paste is.
-void TestAccessibility::writingThroughTheInterfaceKeepsOneLine()
-{
-    QFETCH(QString, how);
-    QFETCH(QString, written);
-    QFETCH(QString, shown);
-    Form1 form;
-    QLineEdit *box = verseLine(form, 2);
-    box->setText(u"ana dağ"_s);
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
-    QAccessibleEditableTextInterface *editable = face->editableTextInterface();
-    QVERIFY(editable);
-    if (how == u"set")
-        face->setText(QAccessible::Value, written);
-    else if (how == u"insert")
-        editable->insertText(3, written);
-    else if (how == u"replace")
-        editable->replaceText(2, 3, written);
-    else
-        editable->deleteText(2, 3);
-    QCOMPARE(box->text(), shown);
-    QCOMPARE(face->text(QAccessible::Value), shown);
 }
 
 // A command label is heard as a button named by its caption and described by its tooltip.

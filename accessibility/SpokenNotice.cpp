@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenNotice.h"
 
-#include "SpokenNoticeAccessible.h"
-
 namespace Velmorin {
 
 SpokenNotice::SpokenNotice(QWidget *parent) : QWidget(parent)
 {
-    SpokenNoticeAccessible::install();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

@@ -1,24 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLabelAccessible.h"
 
-#include "AccessibleFace.h"
-#include "CommandLabel.h"
+#include "Activatable.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace Velmorin {
 
 namespace {
 
-QAccessibleInterface *faceOf(CommandLabel *label)
-{
-    return new CommandLabelAccessible(label);
-}
-
 // A modal window of the program (the preview, a message box) takes all input: a label
 // behind it is as unreachable for a press as it is for the mouse. The modal window's own
 // labels stay pressable.
-bool behindModalWindow(const CommandLabel *label)
+bool behindModalWindow(const QWidget *label)
 {
     const QWidget *modal = QApplication::activeModalWidget();
     return modal && modal != label->window();
@@ -26,15 +21,20 @@ bool behindModalWindow(const CommandLabel *label)
 
 } // namespace
 
-CommandLabelAccessible::CommandLabelAccessible(CommandLabel *label)
-    : QAccessibleWidget(label, QAccessible::Button)
+CommandLabelAccessible::CommandLabelAccessible(QLabel *label, Activatable *target)
+    : QAccessibleWidget(label, QAccessible::Button), m_target(target)
 {
+}
+
+QLabel *CommandLabelAccessible::label() const
+{
+    return static_cast<QLabel *>(widget());
 }
 
 QString CommandLabelAccessible::text(QAccessible::Text textType) const
 {
     if (textType == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return static_cast<const CommandLabel *>(widget())->text();
+        return label()->text();
     return QAccessibleWidget::text(textType);
 }
 
@@ -45,17 +45,17 @@ QStringList CommandLabelAccessible::actionNames() const
 
 void CommandLabelAccessible::doAction(const QString &actionName)
 {
-    auto *label = static_cast<CommandLabel *>(widget());
-    if (actionName != pressAction() || behindModalWindow(label))
+    QLabel *pressed = label();
+    if (actionName != pressAction() || behindModalWindow(pressed))
         return;
     // Queued: the command may open a modal window, which must not run inside the request
     // of the assistive technology. A modal window may open before the press runs; it is
-    // asked again then.
+    // asked again then. The label is the context: a label gone by then is not pressed.
     QMetaObject::invokeMethod(
-        label,
-        [label] {
-            if (!behindModalWindow(label))
-                label->activate();
+        pressed,
+        [pressed, target = m_target] {
+            if (!behindModalWindow(pressed))
+                target->activate();
         },
         Qt::QueuedConnection);
 }
@@ -63,11 +63,6 @@ void CommandLabelAccessible::doAction(const QString &actionName)
 QStringList CommandLabelAccessible::keyBindingsForAction(const QString &) const
 {
     return {}; // mouse and assistive technology only: no access key
-}
-
-void CommandLabelAccessible::install()
-{
-    installAccessibleFace<CommandLabel, faceOf>();
 }
 
 } // namespace Velmorin

@@ -3,24 +3,29 @@
 
 #include <QAccessibleWidget>
 
+class QLabel;
+
 namespace Velmorin {
 
-class CommandLabel;
+class Activatable;
 
 // What assistive technology sees of a command label: a button named by its caption, with a
 // press action, so a screen reader user can run the command without the label taking the
 // keyboard focus.
 class CommandLabelAccessible : public QAccessibleWidget {
 public:
-    explicit CommandLabelAccessible(CommandLabel *label);
+    // The press reaches the label as target (the label itself).
+    CommandLabelAccessible(QLabel *label, Activatable *target);
 
     QString text(QAccessible::Text textType) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
-    // Makes assistive technology use this class for every command label.
-    static void install();
+private:
+    QLabel *label() const;
+
+    Activatable *m_target;
 };
 
 } // namespace Velmorin

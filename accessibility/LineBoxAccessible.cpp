@@ -3,7 +3,6 @@
 
 #include "LineBreaks.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -15,62 +14,16 @@ namespace Velmorin {
 
 namespace {
 
-QAccessibleInterface *createForLineBox(const QString &className, QObject *object)
-{
-    // Asked once per class of the object's ancestry, the most derived first: answer then.
-    auto *box = qobject_cast<QLineEdit *>(object);
-    if (!box || className != QLatin1String(object->metaObject()->className()))
-        return nullptr;
-    return new LineBoxAccessible(box);
-}
+using Boundary = QAccessible::TextBoundaryType;
 
-// The element whose focus was reported last. Compared, never followed.
-const QObject *reportedFocus = nullptr;
-QAccessible::UpdateHandler nextHandler = nullptr;
-
-// A box reports its caret and selection only once its focus is reported: a box takes the
-// focus with its text selected, and a box emptied by the reset moves its caret before the
-// focus reaches it. A screen reader would speak the selected text before it hears of the
-// focus, then again with it, or take the caret move for the focus and then drop the
-// focus report as a repeat. A box that has lost the focus, and drops its selection on the
-// way, is no longer the screen reader's concern either.
-bool heldBack(const QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus)
-        reportedFocus = event->object();
-    if (event->type() != QAccessible::TextCaretMoved &&
-        event->type() != QAccessible::TextSelectionChanged)
-        return false;
-    const QObject *box = qobject_cast<const QLineEdit *>(event->object());
-    return box && (box != reportedFocus || box != QApplication::focusWidget());
-}
-
-void reportInOrder(QAccessibleEvent *event)
-{
-    if (heldBack(event))
-        return;
-    if (nextHandler) {
-        nextHandler(event);
-        return;
-    }
-    // The toolkit's own report, reached by stepping aside for one event.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(reportInOrder);
-}
-
+// A piece of the text from start to end; Nothing where there is none, as the toolkit answers.
 struct Piece {
-    int start = 0;
-    int end = 0;
+    int start = -1;
+    int end = -1;
 };
+constexpr Piece Nothing{};
 
-bool wholeLine(QAccessible::TextBoundaryType boundary)
-{
-    return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary ||
-           boundary == QAccessible::NoBoundary;
-}
-
-QTextBoundaryFinder::BoundaryType finderType(QAccessible::TextBoundaryType boundary)
+QTextBoundaryFinder::BoundaryType finderType(Boundary boundary)
 {
     if (boundary == QAccessible::WordBoundary)
         return QTextBoundaryFinder::Word;
@@ -79,51 +32,49 @@ QTextBoundaryFinder::BoundaryType finderType(QAccessible::TextBoundaryType bound
     return QTextBoundaryFinder::Grapheme;
 }
 
-// Where one piece ends and the next starts. Between words, only where a word meets what is
-// not one: a run of spaces or marks is a piece of its own.
+// A box holds one line: it is the one piece of its kind, with no line before or after it.
+bool wholeLine(Boundary boundary)
+{
+    return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary ||
+           boundary == QAccessible::NoBoundary;
+}
+
+// Where one piece ends and the next starts: a boundary where an item starts or ends. Between
+// words, only where a word meets what is not one: a run of spaces or marks is a piece of its
+// own, as in the toolkit's own line-edit face.
 bool atEdge(const QTextBoundaryFinder &finder)
 {
-    if (!finder.isAtBoundary())
-        return false;
-    return finder.type() != QTextBoundaryFinder::Word ||
-           (finder.boundaryReasons() &
-            (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
+    return finder.boundaryReasons() &
+           (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
 }
 
-// The piece of a one-line text that holds offset, 0 <= offset < size. Each loop moves the
-// finder strictly towards an end of the text and stops there, so neither can run for good.
-Piece pieceAt(const QString &text, int offset, QAccessible::TextBoundaryType boundary)
+// The nearest edge at or before position, or the start of the text. Where the text starts
+// with what is no word, the toolkit's own face looks for an edge before the start, and never
+// returns.
+int edgeAtOrBefore(QTextBoundaryFinder &finder, int position)
 {
-    const int size = int(text.size());
-    if (wholeLine(boundary))
-        return {0, size};
-    QTextBoundaryFinder finder(finderType(boundary), text);
-    finder.setPosition(offset);
-    int start = offset;
-    while (start > 0 && !atEdge(finder))
-        start = std::max(int(finder.toPreviousBoundary()), 0);
-    finder.setPosition(offset);
-    int end = int(finder.toNextBoundary());
-    while (end > 0 && end < size && !atEdge(finder))
-        end = int(finder.toNextBoundary());
-    return {start, end > offset ? end : size};
+    finder.setPosition(position);
+    while (finder.position() > 0 && !atEdge(finder))
+        finder.toPreviousBoundary();
+    return int(finder.position());
 }
 
-// The piece that holds offset, 0 <= offset <= size: at the end, an empty piece, except
-// that the end belongs to the line.
-Piece pieceHolding(const QString &text, int offset, QAccessible::TextBoundaryType boundary)
+// The nearest edge after position, or the end of the text (size), position < size. The
+// finder moves strictly forward and stops at the end, so the loop cannot run for good.
+int edgeAfter(QTextBoundaryFinder &finder, int position, int size)
 {
-    const int size = int(text.size());
-    if (offset < size)
-        return pieceAt(text, offset, boundary);
-    return wholeLine(boundary) ? Piece{0, size} : Piece{size, size};
+    finder.setPosition(position);
+    do
+        finder.toNextBoundary();
+    while (finder.position() < size && !atEdge(finder));
+    return int(finder.position());
 }
 
 QString answer(const QString &text, Piece piece, int *startOffset, int *endOffset)
 {
     *startOffset = piece.start;
     *endOffset = piece.end;
-    return text.mid(piece.start, piece.end - piece.start);
+    return piece.start < 0 ? QString() : text.mid(piece.start, piece.end - piece.start);
 }
 
 QString rgb(const QColor &colour)
@@ -247,43 +198,62 @@ QString LineBoxAccessible::text(int startOffset, int endOffset) const
     return start < end ? box()->text().mid(start, end - start) : QString();
 }
 
-QString LineBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                        int *startOffset, int *endOffset) const
+// The pieces of the text are the toolkit's own line-edit face's, piece for piece, with its
+// answer where there is none: empty, from -1 to -1 (an empty text, an offset outside it, no
+// character at the end, nothing before the first piece or after the last). Where that face
+// never returns, this one answers as it does elsewhere: the end of the text belongs to its
+// last word and sentence, and a text that starts with no word starts with a piece all the
+// same. A line is one piece, as the box holds one line.
+QString LineBoxAccessible::textAtOffset(int offset, Boundary boundaryType, int *startOffset,
+                                        int *endOffset) const
 {
     const QString text = box()->text();
-    const int at = resolved(offset);
-    if (boundaryType == QAccessible::NoBoundary)
-        return answer(text, {0, int(text.size())}, startOffset, endOffset);
-    if (at != clamped(at)) // before the start or past the end: nothing, at that end
-        return answer(text, {clamped(at), clamped(at)}, startOffset, endOffset);
-    return answer(text, pieceHolding(text, at, boundaryType), startOffset, endOffset);
+    const int size = int(text.size());
+    int at = resolved(offset);
+    if (text.isEmpty() || at < 0 || at > size)
+        return answer(text, Nothing, startOffset, endOffset);
+    if (wholeLine(boundaryType))
+        return answer(text, {0, size}, startOffset, endOffset);
+    if (at == size && boundaryType == QAccessible::CharBoundary)
+        return answer(text, Nothing, startOffset, endOffset);
+    if (at == size)
+        at = size - 1; // in the last word or sentence
+    QTextBoundaryFinder finder(finderType(boundaryType), text);
+    const int start = edgeAtOrBefore(finder, at);
+    return answer(text, {start, edgeAfter(finder, start, size)}, startOffset, endOffset);
 }
 
-QString LineBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int *startOffset, int *endOffset) const
-{
-    const QString text = box()->text();
-    const int at = resolved(offset);
-    if (at != clamped(at) || boundaryType == QAccessible::NoBoundary)
-        return answer(text, {clamped(at), clamped(at)}, startOffset, endOffset);
-    const Piece current = pieceHolding(text, at, boundaryType);
-    if (current.start == 0)
-        return answer(text, {}, startOffset, endOffset);
-    return answer(text, pieceAt(text, current.start - 1, boundaryType), startOffset, endOffset);
-}
-
-QString LineBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                           int *startOffset, int *endOffset) const
+// The piece that ends at the nearest edge at or before offset. Before the first piece the
+// toolkit's own face answers an empty piece from -1 to 0; here that is nothing, as at 0.
+QString LineBoxAccessible::textBeforeOffset(int offset, Boundary boundaryType, int *startOffset,
+                                            int *endOffset) const
 {
     const QString text = box()->text();
     const int size = int(text.size());
     const int at = resolved(offset);
-    if (at != clamped(at) || boundaryType == QAccessible::NoBoundary)
-        return answer(text, {clamped(at), clamped(at)}, startOffset, endOffset);
-    const Piece current = pieceHolding(text, at, boundaryType);
-    if (current.end >= size)
-        return answer(text, {size, size}, startOffset, endOffset);
-    return answer(text, pieceAt(text, current.end, boundaryType), startOffset, endOffset);
+    if (text.isEmpty() || at <= 0 || at > size || wholeLine(boundaryType))
+        return answer(text, Nothing, startOffset, endOffset);
+    QTextBoundaryFinder finder(finderType(boundaryType), text);
+    const int end = edgeAtOrBefore(finder, at);
+    if (end == 0)
+        return answer(text, Nothing, startOffset, endOffset);
+    return answer(text, {edgeAtOrBefore(finder, end - 1), end}, startOffset, endOffset);
+}
+
+// The piece that starts at the nearest edge after offset.
+QString LineBoxAccessible::textAfterOffset(int offset, Boundary boundaryType, int *startOffset,
+                                           int *endOffset) const
+{
+    const QString text = box()->text();
+    const int size = int(text.size());
+    const int at = resolved(offset);
+    if (text.isEmpty() || at < 0 || at >= size || wholeLine(boundaryType))
+        return answer(text, Nothing, startOffset, endOffset);
+    QTextBoundaryFinder finder(finderType(boundaryType), text);
+    const int start = edgeAfter(finder, at, size);
+    if (start == size)
+        return answer(text, Nothing, startOffset, endOffset);
+    return answer(text, {start, edgeAfter(finder, start, size)}, startOffset, endOffset);
 }
 
 int LineBoxAccessible::characterCount() const
@@ -364,16 +334,6 @@ void LineBoxAccessible::replaceText(int startOffset, int endOffset, const QStrin
     if (box()->hasSelectedText())
         box()->del();
     box()->insert(replaceLineBreaks(text));
-}
-
-void LineBoxAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(createForLineBox);
-        nextHandler = QAccessible::installUpdateHandler(reportInOrder);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace Velmorin

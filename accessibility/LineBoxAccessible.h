@@ -8,11 +8,13 @@ class QLineEdit;
 namespace Velmorin {
 
 // What assistive technology sees of a one-line text box (the title, the verse lines): an
-// editable text that answers every question at once, at any offset, for any text. The
-// toolkit's own face never returns when asked for the word or sentence at the end of the
-// text, and reports text-attribute runs of length zero, so that a screen reader drops a
-// line's last letter; this one reads the whole line as one run. Text written through it
-// is cleaned to one line, as typed or pasted text is.
+// editable text that answers every question at once, at any offset, for any text, with the
+// pieces (characters, words, sentences) the toolkit's own line-edit face gives. That face
+// never returns when asked for the word or sentence at the end of a text that ends with
+// one, or for the word at the start of a text that starts with none; and it reports
+// text-attribute runs of length zero, so that a screen reader drops a line's last letter:
+// this one reads the whole line as one run. Text written through it is cleaned to one line,
+// as typed or pasted text is.
 class LineBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -47,9 +49,6 @@ public:
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
-
-    // Makes assistive technology use this class for every one-line text box.
-    static void install();
 
 private:
     QLineEdit *box() const;

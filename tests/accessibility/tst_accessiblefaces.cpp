@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one factory of the program's faces and the order its events are reported in: each of
+// the window's classes (stand-ins named as they are) meets its own face, every other widget
+// the toolkit's; a text box's caret and selection are reported only once its focus is.
+#include "Accessibility.h"
+#include "CommandLabelAccessible.h"
+#include "LineBoxAccessible.h"
+#include "SpokenNotice.h"
+#include "WindowStandIns.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using Velmorin::CommandLabelAccessible;
+using Velmorin::LineBoxAccessible;
+
+namespace {
+
+// Every event the filter lets through, in order: the filter was installed after this, so it
+// hands on to it.
+QList<QPair<QAccessible::Event, const QObject *>> reported;
+
+void record(QAccessibleEvent *event)
+{
+    reported.append({event->type(), event->object()});
+}
+
+std::unique_ptr<QWidget> widgetOfKind(const QString &kind)
+{
+    if (kind == u"line box")
+        return std::make_unique<Velmorin::FlatLineEdit>(u"gül"_s);
+    if (kind == u"command label")
+        return std::make_unique<Velmorin::CommandLabel>(u"KAPAT"_s);
+    if (kind == u"counter")
+        return std::make_unique<Velmorin::CounterLabel>();
+    if (kind == u"notice")
+        return std::make_unique<Velmorin::SpokenNotice>(nullptr);
+    if (kind == u"plain line edit")
+        return std::make_unique<QLineEdit>(u"gül"_s);
+    if (kind == u"plain label")
+        return std::make_unique<QLabel>(u"BAŞLIK"_s);
+    qFatal("no widget of kind %s", qPrintable(kind));
+}
+
+// The report the program installed. The offscreen platform has no accessibility bridge, so
+// the toolkit reports nothing there: the tests hand their events to it as the toolkit does.
+QAccessible::UpdateHandler installedReport = nullptr;
+
+void report(QAccessibleEvent *event)
+{
+    installedReport(event);
+}
+
+void reportCaret(QObject *box, int position)
+{
+    QAccessibleTextCursorEvent moved(box, position);
+    report(&moved);
+}
+
+void reportFocus(QObject *object)
+{
+    QAccessibleEvent focus(object, QAccessible::Focus);
+    report(&focus);
+}
+
+QAccessible::UpdateHandler currentReport()
+{
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(current);
+    return current;
+}
+
+int timesReported(QAccessible::Event type, const QObject *object)
+{
+    return int(reported.count({type, object}));
+}
+
+} // namespace
+
+class TestAccessibleFaces : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void eachClassMeetsItsFace_data();
+    void eachClassMeetsItsFace();
+    void factoryTakesOnlyTheClassesItKnows_data();
+    void factoryTakesOnlyTheClassesItKnows();
+    void commandLabelIsNamedByItsCaption();
+    void pressActivatesTheLabelFromTheEventLoop();
+    void caretOfABoxWaitsForItsFocusReport();
+    void installingAgainChangesNothing();
+};
+
+// As with a screen reader running before the window is made; the recorder stands in for
+// the toolkit's own report.
+void TestAccessibleFaces::initTestCase()
+{
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(record);
+    Velmorin::Accessibility::install();
+    installedReport = currentReport();
+    QVERIFY(installedReport && installedReport != record);
+}
+
+void TestAccessibleFaces::eachClassMeetsItsFace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("face"); // the program's own face class, if any
+    QTest::addColumn<bool>("text");    // a text interface, editable
+    QTest::addColumn<QStringList>("actions");
+
+    const QStringList focus{QAccessibleActionInterface::setFocusAction()};
+    const QStringList press{QAccessibleActionInterface::pressAction()};
+    QTest::newRow("line box") << "line box" << int(QAccessible::EditableText) << "line box" << true
+                              << focus;
+    QTest::newRow("command label")
+        << "command label" << int(QAccessible::Button) << "command" << false << press;
+    QTest::newRow("counter, static text")
+        << "counter" << int(QAccessible::StaticText) << "" << false << QStringList();
+    QTest::newRow("notice, a notification")
+        << "notice" << int(QAccessible::Notification) << "" << false << QStringList();
+    QTest::newRow("plain line edit keeps the toolkit's")
+        << "plain line edit" << int(QAccessible::EditableText) << "" << true << focus;
+    QTest::newRow("plain label keeps the toolkit's")
+        << "plain label" << int(QAccessible::StaticText) << "" << false << QStringList();
+}
+
+void TestAccessibleFaces::eachClassMeetsItsFace()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, role);
+    QFETCH(QString, face);
+    QFETCH(bool, text);
+    QFETCH(QStringList, actions);
+    const std::unique_ptr<QWidget> widget = widgetOfKind(kind);
+    QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(widget.get());
+    QVERIFY(seen);
+    QCOMPARE(int(seen->role()), role);
+    QCOMPARE(dynamic_cast<LineBoxAccessible *>(seen) != nullptr, face == u"line box");
+    QCOMPARE(dynamic_cast<CommandLabelAccessible *>(seen) != nullptr, face == u"command");
+    QCOMPARE(seen->textInterface() != nullptr, text);
+    QCOMPARE(seen->editableTextInterface() != nullptr, text);
+    QVERIFY(seen->actionInterface());
+    QCOMPARE(seen->actionInterface()->actionNames(), actions);
+}
+
+void TestAccessibleFaces::factoryTakesOnlyTheClassesItKnows_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("the line box") << "Velmorin::FlatLineEdit"
+                                  << "line box" << true;
+    QTest::newRow("a line edit as its own class") << "QLineEdit"
+                                                  << "line box" << false;
+    QTest::newRow("the box's base class") << "Velmorin::OneLineEdit"
+                                          << "line box" << false;
+    QTest::newRow("a line box's name on no line edit") << "Velmorin::FlatLineEdit"
+                                                       << "plain label" << false;
+    QTest::newRow("a command's name on a label that cannot be pressed") << "Velmorin::CommandLabel"
+                                                                        << "plain label" << false;
+    QTest::newRow("a label as its own class") << "QLabel"
+                                              << "command label" << false;
+    QTest::newRow("the counter") << "Velmorin::CounterLabel"
+                                 << "counter" << true;
+    QTest::newRow("the notice") << "Velmorin::SpokenNotice"
+                                << "notice" << true;
+    QTest::newRow("a widget") << "QWidget"
+                              << "counter" << false;
+}
+
+// The toolkit asks once per class of an object's ancestry: the factory answers only for the
+// window's own class, and only for an object of the toolkit type it acts on.
+void TestAccessibleFaces::factoryTakesOnlyTheClassesItKnows()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, kind);
+    QFETCH(bool, made);
+    const std::unique_ptr<QWidget> widget = widgetOfKind(kind);
+    QAccessibleInterface *face = Velmorin::Accessibility::createFace(className, widget.get());
+    QCOMPARE(face != nullptr, made);
+    if (face)
+        QAccessible::registerAccessibleInterface(face); // the toolkit's cache disposes of it
+}
+
+void TestAccessibleFaces::commandLabelIsNamedByItsCaption()
+{
+    Velmorin::CommandLabel label(u"RESETLE"_s);
+    label.setToolTip(u"Alanları Boşalt"_s);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&label);
+    QCOMPARE(face->text(QAccessible::Name), u"RESETLE"_s);
+    QCOMPARE(face->text(QAccessible::Description), u"Alanları Boşalt"_s);
+    QCOMPARE(
+        face->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList());
+    label.setAccessibleName(u"Boşalt"_s);
+    QCOMPARE(face->text(QAccessible::Name), u"Boşalt"_s);
+}
+
+// The press may open a modal window, which must not run inside the request of assistive
+// technology: it comes from the event loop.
+void TestAccessibleFaces::pressActivatesTheLabelFromTheEventLoop()
+{
+    Velmorin::CommandLabel label(u"YAZDIR"_s);
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(&label)->actionInterface();
+    actions->doAction(u"yok"_s);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(label.activations, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(label.activations, 1);
+}
+
+// A box's caret and selection reach the screen reader only while the box is the focused
+// element and its focus has been reported; everything else passes as it comes.
+void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new Velmorin::FlatLineEdit(u"ana"_s);
+    auto *second = new Velmorin::FlatLineEdit(u"dağ"_s);
+    auto *label = new QLabel(u"BAŞLIK"_s);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    layout->addWidget(label);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    reportFocus(first);
+
+    reported.clear();
+    reportCaret(second, 1); // neither focused nor reported
+    QCOMPARE(timesReported(QAccessible::TextCaretMoved, second), 0);
+    reportCaret(first, 2); // focused and reported
+    QCOMPARE(timesReported(QAccessible::TextCaretMoved, first), 1);
+
+    second->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), second);
+    reportFocus(first); // as if the move to the second box were not yet reported
+    reported.clear();
+    reportCaret(second, 1);
+    QAccessibleTextSelectionEvent selected(second, 0, 2);
+    report(&selected);
+    reportCaret(first, 0); // reported last, but no longer focused
+    QAccessibleEvent named(second, QAccessible::NameChanged);
+    report(&named);
+    QCOMPARE(reported, (QList<QPair<QAccessible::Event, const QObject *>>{
+                           {QAccessible::NameChanged, second}}));
+
+    reportFocus(second);
+    reportCaret(second, 2);
+    report(&selected);
+    QCOMPARE(timesReported(QAccessible::Focus, second), 1);
+    QCOMPARE(timesReported(QAccessible::TextCaretMoved, second), 1);
+    QCOMPARE(timesReported(QAccessible::TextSelectionChanged, second), 1);
+}
+
+// Installing again, as the preview does, adds no second filter: an event is reported once.
+void TestAccessibleFaces::installingAgainChangesNothing()
+{
+    Velmorin::Accessibility::install();
+    QVERIFY(currentReport() == installedReport);
+    QLabel label(u"BAŞLIK"_s);
+    reported.clear();
+    QAccessibleEvent named(&label, QAccessible::NameChanged);
+    report(&named);
+    QCOMPARE(timesReported(QAccessible::NameChanged, &label), 1);
+}
+
+QTEST_MAIN(TestAccessibleFaces)
+#include "tst_accessiblefaces.moc"

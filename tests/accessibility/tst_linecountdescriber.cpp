@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears of the counts, fed with the outcome of each rule run as the
+// window hands it over: the counters' names, the lines' descriptions, and the notices.
+#include "LineCountDescriber.h"
+#include "RuleOutcome.h"
+#include "SpokenNotice.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using Velmorin::LineCountDescriber;
+using Velmorin::PoemSheet;
+using Velmorin::RuleOutcome;
+
+namespace {
+
+constexpr int Title = PoemSheet::TitleElement;
+
+// The elements the describer writes to, as the window holds them: the title and 32 lines,
+// a counter for each line, and the window the notice lives in.
+class Sheet {
+public:
+    Sheet()
+    {
+        LineCountDescriber::Elements elements{};
+        LineCountDescriber::Counters counters{};
+        elements[Title] = new QLineEdit(&m_window);
+        for (int n = 1; n <= PoemSheet::LineCount; ++n) {
+            elements[n] = new QLineEdit(&m_window);
+            counters[n] = new QWidget(&m_window);
+        }
+        m_elements = elements;
+        m_counters = counters;
+        m_describer = new LineCountDescriber(elements, counters, &m_window);
+    }
+
+    QString description(int element) const { return m_elements[element]->accessibleDescription(); }
+    QString counterName(int n) const { return m_counters[n]->accessibleName(); }
+    Velmorin::SpokenNotice *notice() { return m_window.findChild<Velmorin::SpokenNotice *>(); }
+    QString heardNotice() { return notice()->isHidden() ? QString() : notice()->accessibleName(); }
+
+    // A rule run; the descriptions that follow from the event loop are written afterwards.
+    void run(const RuleOutcome &outcome)
+    {
+        m_describer->describe(outcome);
+        m_focusedAtOnce = description(outcome.focused);
+        m_leftAtOnce = description(outcome.left);
+        QCoreApplication::sendPostedEvents(m_describer, QEvent::MetaCall);
+    }
+    // The descriptions of the element focused and the element left as the run returned,
+    // before the event loop.
+    QString focusedAtOnce() const { return m_focusedAtOnce; }
+    QString leftAtOnce() const { return m_leftAtOnce; }
+
+private:
+    QWidget m_window;
+    LineCountDescriber::Elements m_elements{};
+    LineCountDescriber::Counters m_counters{};
+    LineCountDescriber *m_describer = nullptr;
+    QString m_focusedAtOnce;
+    QString m_leftAtOnce;
+};
+
+// A move of the focus from element left to element focused.
+RuleOutcome move(int left, int focused, bool leftLineFilled = false)
+{
+    RuleOutcome outcome;
+    outcome.left = left;
+    outcome.focused = focused;
+    outcome.leftLineFilled = leftLineFilled;
+    return outcome;
+}
+
+// A move off a filled line whose count the leave rule wrote, as the rules run it.
+RuleOutcome leaveFilled(int line, const QString &count, int focused)
+{
+    RuleOutcome outcome = move(line, focused, true);
+    outcome.counts[line] = count;
+    return outcome;
+}
+
+// RESETLE, as the rules run it: every count back to 0, the focus where it was (the title's
+// focus is requested, and follows).
+RuleOutcome reset(int focused)
+{
+    RuleOutcome outcome = move(focused, focused);
+    outcome.sheetReset = true;
+    for (int n = 1; n <= PoemSheet::LineCount; ++n)
+        outcome.counts[n] = u"0"_s;
+    return outcome;
+}
+
+} // namespace
+
+class TestLineCountDescriber : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyCountStartsAtZero();
+    void countOfTheLineLeftIsHeardOnEntry();
+    void entryNamesTheLeftLinesOwnCount();
+    void lineLeftEmptyIsNotNamed();
+    void titleNamesTheLineLeft();
+    void countKeptFromAnEarlierRun();
+    void focusComingBackIsNoticed();
+    void focusSentElsewhereIsNotNoticed();
+    void poetsOwnMoveBackIsNotNoticed();
+    void resetInTheTitleIsNoticed();
+    void resetInALineIsNotNoticed();
+};
+
+void TestLineCountDescriber::everyCountStartsAtZero()
+{
+    Sheet sheet;
+    QCOMPARE(sheet.description(Title), QString());
+    QCOMPARE(sheet.description(1), u"0 hece"_s);
+    QCOMPARE(sheet.description(32), u"0 hece"_s);
+    QCOMPARE(sheet.counterName(1), u"1. mısranın hece sayısı: 0"_s);
+    QCOMPARE(sheet.counterName(32), u"32. mısranın hece sayısı: 0"_s);
+    QCOMPARE(sheet.heardNotice(), QString());
+}
+
+// The element entered names the count of the filled line just left with its own, at once;
+// the line left is described by its new count only from the event loop, once the focus has
+// been reported. The counter is named by its count at once.
+void TestLineCountDescriber::countOfTheLineLeftIsHeardOnEntry()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(1, u"5"_s, 2));
+    QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 5 hece. 0 hece"_s);
+    QCOMPARE(sheet.leftAtOnce(), u"0 hece"_s);
+    QCOMPARE(sheet.description(1), u"5 hece"_s);
+    QCOMPARE(sheet.description(2), u"1. mısra: 5 hece. 0 hece"_s);
+    QCOMPARE(sheet.counterName(1), u"1. mısranın hece sayısı: 5"_s);
+    QCOMPARE(sheet.counterName(2), u"2. mısranın hece sayısı: 0"_s);
+    QCOMPARE(sheet.heardNotice(), QString());
+
+    // Moving on drops the name of the line before from the line left.
+    sheet.run(leaveFilled(2, u"7"_s, 3));
+    QCOMPARE(sheet.description(2), u"7 hece"_s);
+    QCOMPARE(sheet.description(3), u"2. mısra: 7 hece. 0 hece"_s);
+}
+
+// Each count in its own place: the line entered is described by its own count, after the
+// count of the line left.
+void TestLineCountDescriber::entryNamesTheLeftLinesOwnCount()
+{
+    Sheet sheet;
+    RuleOutcome outcome = leaveFilled(1, u"5"_s, 2);
+    outcome.counts[2] = u"7"_s;
+    sheet.run(outcome);
+    QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 5 hece. 7 hece"_s);
+    QCOMPARE(sheet.counterName(2), u"2. mısranın hece sayısı: 7"_s);
+}
+
+void TestLineCountDescriber::lineLeftEmptyIsNotNamed()
+{
+    Sheet sheet;
+    RuleOutcome outcome = move(1, 2, false);
+    outcome.counts[1] = u"0"_s;
+    sheet.run(outcome);
+    QCOMPARE(sheet.focusedAtOnce(), u"0 hece"_s);
+    QCOMPARE(sheet.description(1), u"0 hece"_s);
+}
+
+// The title has no count of its own: it names the line left alone.
+void TestLineCountDescriber::titleNamesTheLineLeft()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(2, u"3"_s, Title));
+    QCOMPARE(sheet.focusedAtOnce(), u"2. mısra: 3 hece"_s);
+    sheet.run(move(Title, 1));
+    QCOMPARE(sheet.description(Title), QString());
+}
+
+// A count the rules did not write again is the one they last wrote.
+void TestLineCountDescriber::countKeptFromAnEarlierRun()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(1, u"4"_s, 2));
+    sheet.run(move(2, 1));
+    sheet.run(move(1, 2, true));
+    QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 4 hece. 0 hece"_s);
+    QCOMPARE(sheet.counterName(1), u"1. mısranın hece sayısı: 4"_s);
+}
+
+// A Tab out of empty line 3 enters line 4, whose enter rule sends the focus back to 3: the
+// notice names the line the focus stays on.
+void TestLineCountDescriber::focusComingBackIsNoticed()
+{
+    Sheet sheet;
+    RuleOutcome enterFour = move(3, 4, false);
+    enterFour.requestedLine = 3;
+    sheet.run(enterFour);
+    QCOMPARE(sheet.heardNotice(), QString());
+    sheet.run(move(4, 3));
+    QCOMPARE(sheet.heardNotice(), u"3. mısra boş"_s);
+    QVERIFY(sheet.notice()->size().isEmpty()); // heard, never seen
+}
+
+// A rule that sends the focus to a line other than the one just left needs no notice: the
+// focus report says where it is.
+void TestLineCountDescriber::focusSentElsewhereIsNotNoticed()
+{
+    Sheet sheet;
+    RuleOutcome enterThree = move(2, 3, false);
+    enterThree.requestedLine = 1;
+    sheet.run(enterThree);
+    sheet.run(move(3, 1));
+    QCOMPARE(sheet.heardNotice(), QString());
+    QCOMPARE(sheet.focusedAtOnce(), u"0 hece"_s);
+}
+
+// Shift+Tab back to the line just left is the poet's own move, which the focus report says.
+void TestLineCountDescriber::poetsOwnMoveBackIsNotNoticed()
+{
+    Sheet sheet;
+    sheet.run(move(3, 4, false));
+    sheet.run(move(4, 3));
+    QCOMPARE(sheet.heardNotice(), QString());
+}
+
+// RESETLE with the focus in the title moves no focus: the notice says the sheet was emptied,
+// in the title. Every count is 0 again.
+void TestLineCountDescriber::resetInTheTitleIsNoticed()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(1, u"5"_s, Title));
+    sheet.run(reset(Title));
+    QCOMPARE(sheet.heardNotice(), u"Alanlar boşaltıldı. Şiirin başlığı"_s);
+    QCOMPARE(sheet.description(1), u"0 hece"_s);
+    QCOMPARE(sheet.counterName(1), u"1. mısranın hece sayısı: 0"_s);
+}
+
+// From a line, the reset sends the focus to the title: its focus report says it.
+void TestLineCountDescriber::resetInALineIsNotNoticed()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(1, u"5"_s, 2));
+    sheet.run(reset(2));
+    QCOMPARE(sheet.heardNotice(), QString());
+    QCOMPARE(sheet.description(2), u"0 hece"_s);
+}
+
+QTEST_MAIN(TestLineCountDescriber)
+#include "tst_linecountdescriber.moc"
