@@ -65,6 +65,28 @@ private:
 
 using Moves = QList<std::pair<int, int>>;
 
+// Calls `arrived` as each event of one type reaches a widget, before the widget sees it.
+class ArrivalWatch : public QObject {
+public:
+    ArrivalWatch(QWidget *widget, QEvent::Type type, std::function<void()> arrived)
+        : m_type(type), m_arrived(std::move(arrived))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_arrived();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_arrived;
+};
+
 void showGated(GatedWindow &window)
 {
     showAndActivate(window);
@@ -252,17 +274,7 @@ void TestFocusGate::dropGivesTheBoxTheFocusFirst()
         window.sendBack[2] = 0;
     int seenAtDrop = -1;
     QLineEdit *target = window.box(2);
-    struct DropWatch : QObject {
-        std::function<void()> seen;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Drop)
-                seen();
-            return false;
-        }
-    } watch;
-    watch.seen = [&] { seenAtDrop = window.gate->focusedElement(); };
-    target->installEventFilter(&watch);
+    ArrivalWatch watch(target, QEvent::Drop, [&] { seenAtDrop = window.gate->focusedElement(); });
     QMimeData data;
     data.setText(u"gül"_s);
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -386,17 +398,8 @@ void TestFocusGate::inputRevealsAnUntoldMove()
     window.box(2)->setFocus();
     QCOMPARE(window.moves, Moves{});
     int movesWhenTyped = -1;
-    struct KeyWatch : QObject {
-        std::function<void()> seen;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::KeyPress)
-                seen();
-            return false;
-        }
-    } watch;
-    watch.seen = [&] { movesWhenTyped = int(window.moves.size()); };
-    window.box(2)->installEventFilter(&watch);
+    ArrivalWatch watch(window.box(2), QEvent::KeyPress,
+                       [&] { movesWhenTyped = int(window.moves.size()); });
     press(window.box(2), Qt::Key_A, u"a"_s);
     QCOMPARE(window.moves, (Moves{{0, 2}}));
     QCOMPARE(movesWhenTyped, 1);
