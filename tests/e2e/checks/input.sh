@@ -4,9 +4,10 @@
 # then with fcitx5; sourced by tests/e2e/e2e.sh in sessions that can "input-method". Real
 # keys on the Turkish international keyboard, where Shift+3 is the dead circumflex that the
 # framework holds until the next letter; each framework's daemon started in turn, and the
-# program with QT_IM_MODULE naming it. Both frameworks commit the pending "^" when the focus
-# moves, IBus before the move and fcitx5 after it; it must land in the box it was typed in,
-# once the rules have seen the move:
+# program with QT_IM_MODULE naming it. When the focus moves, fcitx5 commits the pending "^"
+# once the box has lost the focus, and IBus as it is about to move, unless the toolkit drops
+# it (accent_on_move); what is committed must land in the box it was typed in, once the rules
+# have seen the move:
 #   - "dal" with "^" pending in line 2, a click past the end of line 1 ("GÜL"), then k:
 #     line 2 reads "DAL^" and line 1 "GÜLk", the focus where the click put it;
 #   - "^" pending in empty line 3, a click onto line 9, then k: the focus comes back to
@@ -103,6 +104,24 @@ plugin_in_memory() {
     grep -q "$1" "/proc/$APP_PID/maps"
 }
 
+# Sets ACCENT to what a pending accent becomes when the focus moves, as in any toolkit window
+# with framework MODULE: fcitx5 commits it. IBus's simple engine asks for a dead key left
+# pending to be dropped, not committed, when the focus moves; a toolkit plugin that heeds
+# that wish (it knows the signal UpdatePreeditTextWithMode: Qt 6.8, on Debian 13) drops it,
+# and an older one (Qt 6.4, on Debian 12) commits what it was shown pending.
+accent_on_move() {
+    local module=$1 plugin
+    ACCENT='^'
+    [ "$module" = ibus ] || return 0
+    plugin=$(awk -v name="$IBUS_PLUGIN" 'index($NF, name) { print $NF; exit }' "/proc/$APP_PID/maps")
+    if grep -qa updatePreeditTextWithMode "$plugin"; then
+        ACCENT=""
+        ok "the toolkit's IBus plugin drops an accent pending as the focus moves, as the engine asks"
+    else
+        ok "the toolkit's IBus plugin commits an accent pending as the focus moves"
+    fi
+}
+
 # Starts the program with QT_IM_MODULE=MODULE, checks that it loaded PLUGIN, and activates
 # its window, the focus in the title.
 start_program() {
@@ -149,23 +168,23 @@ press_dead_circumflex() {
     sleep "$POET_PAUSE"
 }
 
-# Checks what a click on another box with "^" pending in line 2 left: "DAL^" there, the
-# focus in line 1 at the end of its text.
+# Checks what a click on another box with "^" pending in line 2 left: "DAL" there with the
+# accent after it, the focus in line 1 at the end of its text.
 accent_stays_in_line_left() {
     local name=$1
     step "$name: \"^\" pending after \"dal\" in line 2, a click at the end of line 1, then k"
     write_opening
     press_dead_circumflex
     click_in_line 1 "$PAST_TEXT" 1
-    expect_line 2 'DAL^'
+    expect_line 2 "DAL$ACCENT"
     expect_counter 2 1
     expect_line 1 GÜL
-    checks_hold || fail "the pending accent did not stay in line 2, left as DAL^"
+    checks_hold || fail "line 2 was not left as DAL$ACCENT, line 1 as GÜL"
     press_keys k
     expect_line 1 GÜLk
-    expect_line 2 'DAL^'
+    expect_line 2 "DAL$ACCENT"
     checks_hold || fail "k did not reach line 1, where the click put the focus"
-    ok "line 2 reads DAL^ (counter 1), line 1 GÜLk"
+    ok "line 2 reads DAL$ACCENT (counter 1), line 1 GÜLk"
 }
 
 # RESETLE clicked: the sheet empty, the focus in the title.
@@ -182,7 +201,7 @@ reset_sheet() {
 }
 
 # Checks what a click past an empty line with "^" pending in it left: the focus back in
-# line 3, which holds the "^".
+# line 3, which holds the accent.
 accent_stays_in_line_past() {
     local name=$1
     step "$name: \"^\" pending in empty line 3, a click onto line 9, then k"
@@ -192,16 +211,16 @@ accent_stays_in_line_past() {
     checks_hold || fail "line 2 did not read DAL once left"
     press_dead_circumflex
     click_in_line 9 20 1
-    expect_line 3 '^'
+    expect_line 3 "$ACCENT"
     expect_line 4 ""
     expect_line 9 ""
-    checks_hold || fail "the pending accent did not stay in line 3"
+    checks_hold || fail "line 3 does not read '$ACCENT', or lines 4 and 9 are not empty"
     press_keys k
-    expect_line 3 '^k'
+    expect_line 3 "${ACCENT}k"
     expect_line 4 ""
     expect_line 9 ""
     checks_hold || fail "k did not reach line 3, where the rules send the focus back"
-    ok "the focus came back to line 3, which reads ^k; lines 4 and 9 are empty"
+    ok "the focus came back to line 3, which reads ${ACCENT}k; lines 4 and 9 are empty"
 }
 
 close_program() {
@@ -222,6 +241,7 @@ with_framework() {
     "$start"
     step "Starting Velmorin with QT_IM_MODULE=$module"
     start_program "$module" "$plugin"
+    accent_on_move "$module"
     accent_stays_in_line_left "$name"
     reset_sheet
     accent_stays_in_line_past "$name"
