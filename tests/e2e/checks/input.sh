@@ -11,9 +11,10 @@
 #   - "dal" with "^" pending in line 2, a click past the end of line 1 ("GÜL"), then k:
 #     line 2 reads "DAL^" and line 1 "GÜLk", the focus where the click put it;
 #   - "^" pending in empty line 3, a click onto line 9, then k: the focus comes back to
-#     line 3, which reads "^k"; lines 4 and 9 stay empty.
-# RESETLE empties the sheet between the two; KAPAT and Evet end the program, which must load
-# the framework's toolkit plugin; the daemon is ended with every process it started.
+#     line 3, which reads "^k"; lines 4 and 9 stay empty
+# (where the accent is dropped, "DAL" and "k"). RESETLE empties the sheet between the two;
+# KAPAT and Evet end the program, which must load the framework's toolkit plugin; the daemon
+# is ended with every process it started.
 
 # shellcheck source=x11.sh
 source "$HERE/checks/x11.sh"
