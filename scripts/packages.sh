@@ -27,6 +27,8 @@ BUILD_PACKAGES=(
 # The desktops users run, each headless with its Xwayland, for the end-to-end runs on them:
 # GNOME Shell (gsettings writes its settings into dconf), KWin, sway with its screenshot
 # tool; xhost lets root into the Xwayland of sway, which runs as nobody for a root test.
+# The input methods a poet types accents through: IBus (its keyboard engines come with it)
+# and fcitx5 (its keyboard engine too) with its plugin for Qt 6 programs.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils weston xwayland qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
@@ -36,6 +38,7 @@ TEST_PACKAGES=(
     clang-format shellcheck
     gnome-shell libglib2.0-bin dconf-gsettings-backend kwin-wayland sway grim x11-xserver-utils
     python3-gi
+    ibus fcitx5 fcitx5-frontend-qt6
 )
 
 # To run the README's commands in a fresh Debian root (scripts/test-fresh-root.sh): the tool

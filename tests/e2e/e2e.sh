@@ -14,6 +14,8 @@
 #               the checks of tests/e2e/checks/keys.sh
 #     bus       the accessibility bus only: tests/e2e/checks/bus.sh
 #     speech    real keys, with what Orca says checked: tests/e2e/checks/speech.sh
+#     input-method real keys through IBus and fcitx5, each started in turn, an accent left
+#               pending when the poet clicks another box: tests/e2e/checks/input.sh
 #     wm        a window manager activates windows (without one the program takes the
 #               keyboard itself, and the X input focus tells the active window)
 #     compositor a Wayland compositor holds the screen: it places the windows it likes, and
@@ -197,6 +199,7 @@ step "Checking the tools"
 tools=("${SESSION_TOOLS[@]}" dbus-daemon dbus-send timeout)
 can keys && tools+=(xdotool xclip xprop xwininfo)
 can speech && tools+=(xdotool setxkbmap localedef orca speech-dispatcher)
+can input-method && tools+=(xdotool xwininfo setxkbmap ibus-daemon ibus fcitx5)
 missing=()
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || missing+=("$tool")
@@ -205,6 +208,10 @@ done
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi2-core")
 if can speech && [ -z "$(find /usr/lib -path '*speech-dispatcher-modules/sd_dummy' -print -quit)" ]; then
     missing+=("speech-dispatcher (its dummy module)")
+fi
+if can input-method &&
+    [ -z "$(find /usr/lib -path '*/qt6/plugins/platforminputcontexts/libfcitx5platforminputcontextplugin.so' -print -quit)" ]; then
+    missing+=("fcitx5-frontend-qt6")
 fi
 [ ${#missing[@]} -eq 0 ] ||
     fail "missing: ${missing[*]} (bash scripts/test.sh installs the test packages)"
@@ -237,6 +244,8 @@ fi
 
 if can speech; then
     source "$HERE/checks/speech.sh"
+elif can input-method; then
+    source "$HERE/checks/input.sh"
 elif can keys; then
     source "$HERE/checks/keys.sh"
 else

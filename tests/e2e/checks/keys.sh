@@ -12,33 +12,10 @@
 # focus; the about box giving the keyboard back; the exit confirmation box and the program
 # ending with status 0.
 
+# shellcheck source=x11.sh
+source "$HERE/checks/x11.sh"
+
 OPEN_LINE=$((KEYS_LEFT_LINES + 1))
-
-# The window manager's active window; with none, the window that holds the X input focus.
-active_window_is() {
-    if can wm; then
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
-    else
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
-    fi
-}
-
-no_visible_window() {
-    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
-}
-
-# Left click at the centre of the rectangle X Y W H of a window placed at OX OY.
-click_centre() {
-    local ox=$1 oy=$2 x=$3 y=$4 w=$5 h=$6
-    xdotool mousemove --sync $((ox + x + w / 2)) $((oy + y + h / 2)) click 1
-}
-
-# Clicks BUTTON at DX pixels into line N, half way down.
-click_in_line() {
-    local place
-    read -ra place <<<"${LINE_BOX[$1]}"
-    xdotool mousemove --sync $((WX + place[0] + $2)) $((WY + place[1] + place[3] / 2)) click "$3"
-}
 
 # Whether the X SELECTION (clipboard or primary) holds the bytes of FILE.
 selection_holds() {
@@ -121,29 +98,11 @@ no_window_shown() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
 }
 
-# Clicks the command label at X Y W H of the main window and sets BOX to the message box
-# titled TITLE that it opens.
-open_box() {
-    local title=$1
-    shift
-    read_geometry "$MAIN" || fail "the main window is gone"
-    click_centre "$WX" "$WY" "$@"
-    BOX=$(find_window "$title" "$WAIT_UI")
-    [ -n "$BOX" ] || fail "no box '$title' appeared"
-}
-
 # Each click where the pointer is not yet: a move to where it stands is never seen done.
 copy_through_context_menu() {
     local ox=$1 oy=$2 x=$3 y=$4 w=$5 h=$6
     context_menu_choose Up $((ox + x + w / 2)) $((oy + y + h / 2 - 40))
     context_menu_choose Down $((ox + x + w / 2)) $((oy + y + h / 2 + 40))
-}
-
-# Stops waiting as soon as the main window is there, or the program has ended.
-main_window_or_end() {
-    kill -0 "$APP_PID" 2>/dev/null || return 0
-    MAIN=$(xdotool search --onlyvisible --name "^${MAIN_TITLE}\$" 2>/dev/null | head -n 1)
-    [ -n "$MAIN" ]
 }
 
 # ---------------------------------------------------------------------------------------
