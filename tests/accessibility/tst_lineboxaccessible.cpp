@@ -251,10 +251,11 @@ void TestLineBoxAccessible::piecesAroundAnOffset_data()
         {u"y"_s, 3, 4});
     row("word with a combining mark", marked, 2, Word, {marked, 0, 4}, Nothing, Nothing);
 
-    row("emoji, a surrogate pair", u"gül 🌹"_s, 4, Char, {u"🌹"_s, 4, 6}, {u" "_s, 3, 4}, Nothing);
-    row("inside the surrogate pair", u"gül 🌹"_s, 5, Char, {u"🌹"_s, 4, 6}, {u" "_s, 3, 4}, Nothing);
-    row("an emoji is no word", u"gül 🌹"_s, 4, Word, {u" 🌹"_s, 3, 6}, {u"gül"_s, 0, 3}, Nothing);
-    row("no word ends at the emoji's end", u"gül 🌹"_s, 6, Word, {u" 🌹"_s, 3, 6}, {u"gül"_s, 0, 3},
+    const QString rose = u"gül 🌹"_s;
+    row("emoji, a surrogate pair", rose, 4, Char, {u"🌹"_s, 4, 6}, {u" "_s, 3, 4}, Nothing);
+    row("inside the surrogate pair", rose, 5, Char, {u"🌹"_s, 4, 6}, {u" "_s, 3, 4}, Nothing);
+    row("an emoji is no word", rose, 4, Word, {u" 🌹"_s, 3, 6}, {u"gül"_s, 0, 3}, Nothing);
+    row("no word ends at the emoji's end", rose, 6, Word, {u" 🌹"_s, 3, 6}, {u"gül"_s, 0, 3},
         Nothing);
 
     const QString people = u"👍🏽 ve 👩‍👩‍👧"_s;
