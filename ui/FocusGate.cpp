@@ -24,8 +24,6 @@ FocusGate::~FocusGate()
     // The window's boxes lose their focus as it is taken apart: nothing of that may reach
     // the rules.
     QCoreApplication::instance()->removeEventFilter(this);
-    if (m_window)
-        m_window->disconnect(this);
 }
 
 void FocusGate::request(int element)
@@ -39,12 +37,8 @@ void FocusGate::request(int element)
 
 void FocusGate::watch(QWindow *window)
 {
-    if (m_window == window)
-        return;
-    if (m_window)
-        m_window->disconnect(this);
-    m_window = window;
-    connect(window, &QWindow::focusObjectChanged, this, &FocusGate::focusObjectChanged);
+    connect(window, &QWindow::focusObjectChanged, this, &FocusGate::focusObjectChanged,
+            Qt::UniqueConnection);
 }
 
 void FocusGate::carryOutRequest()

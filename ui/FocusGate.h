@@ -3,7 +3,6 @@
 
 #include <QInputMethodEvent>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,7 +62,6 @@ private:
 
     std::vector<QWidget *> m_elements;
     MovedHandler m_movedHandler;
-    QPointer<QWindow> m_window;
     int m_focused;
     std::optional<int> m_request; // the element a rule asked for, not yet focused
     // Input method text for the element the focus is leaving, kept until the rules have seen
