@@ -176,9 +176,14 @@ line_was_left() {
     ok "counter $1 shows ${SYLLABLES[$1]}; line $1 reads '${CAPITALS[$1]}'"
 }
 
+# Whether the program has loaded the library LIBRARY (part of its file name).
+in_memory() {
+    grep -q "$1" "/proc/$APP_PID/maps"
+}
+
 # Whether the program loaded the platform plugin that the session wants of it.
 plugin_loaded() {
-    [ -z "$SESSION_PLUGIN" ] || grep -q "$SESSION_PLUGIN" "/proc/$APP_PID/maps"
+    [ -z "$SESSION_PLUGIN" ] || in_memory "$SESSION_PLUGIN"
 }
 
 # After the exit question is answered: the program ends within SECONDS, with status 0.

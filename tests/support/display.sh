@@ -61,6 +61,20 @@ display_stop_process() {
     wait "$pid" 2>/dev/null || true
 }
 
+# The ids of the processes, this shell aside, whose environment holds VARIABLE=VALUE: a tag
+# that a daemon started here hands down to every process it starts.
+display_tagged_processes() {
+    local tag="$1=$2" environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = "$$" ] && continue
+        if grep -qzxF "$tag" "$environ" 2>/dev/null; then
+            printf '%s\n' "$pid"
+        fi
+    done
+}
+
 display_stop() {
     local i
     for ((i = ${#DISPLAY_PIDS[@]} - 1; i >= 0; i--)); do

@@ -36,17 +36,12 @@ session_bus_start() {
 }
 
 session_bus_stop() {
-    local environ pid
+    local pid
     display_stop_process "$SESSION_BUS_PID"
     SESSION_BUS_PID=""
     [ -n "$SESSION_BUS_TAG" ] || return 0
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = "$$" ] && continue
-        if grep -qzxF "VELMORIN_BUS_TAG=$SESSION_BUS_TAG" "$environ" 2>/dev/null; then
-            kill -TERM "$pid" 2>/dev/null || true
-        fi
+    for pid in $(display_tagged_processes VELMORIN_BUS_TAG "$SESSION_BUS_TAG"); do
+        kill -TERM "$pid" 2>/dev/null || true
     done
     SESSION_BUS_TAG=""
 }

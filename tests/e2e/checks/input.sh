@@ -38,14 +38,7 @@ POET_PAUSE=1
 IM_TAG=""
 
 im_processes() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        if grep -qzxF "VELMORIN_IM_TAG=$IM_TAG" "$environ" 2>/dev/null; then
-            printf '%s ' "$pid"
-        fi
-    done
+    display_tagged_processes VELMORIN_IM_TAG "$IM_TAG" | tr '\n' ' '
 }
 
 no_im_process() {
@@ -101,10 +94,6 @@ fcitx_start() {
     ok "fcitx5 (process $HELPER_PID), engine $FCITX_ENGINE"
 }
 
-plugin_in_memory() {
-    grep -q "$1" "/proc/$APP_PID/maps"
-}
-
 # Sets ACCENT to what a pending accent becomes when the focus moves, as in any toolkit window
 # with framework MODULE: fcitx5 commits it. IBus's simple engine asks for a dead key left
 # pending to be dropped, not committed, when the focus moves; a toolkit plugin that heeds
@@ -130,18 +119,12 @@ start_program() {
     QT_IM_MODULE=$module QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" \
         >>"$WORK/velmorin.log" 2>&1 &
     APP_PID=$!
-    MAIN=""
-    wait_until "$WAIT_START" main_window_or_end
-    kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended before showing its window"
-    [ -n "$MAIN" ] || fail "no window '$MAIN_TITLE' appeared within ${WAIT_START}s"
-    [ "$(xdotool getwindowpid "$MAIN" 2>/dev/null)" = "$APP_PID" ] ||
-        fail "window $MAIN is not Velmorin's (process $APP_PID)"
+    wait_for_main_window
     read_geometry "$MAIN" || fail "cannot read the window's geometry"
     probe_within "$WAIT_START" ready >/dev/null ||
         fail "Velmorin does not appear in the accessibility tree"
-    plugin_in_memory "$plugin" || fail "the program did not load $plugin for QT_IM_MODULE=$module"
-    timeout "$WAIT_UI" xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
-    wait_until "$WAIT_UI" active_window_is "$MAIN" || fail "the window could not be activated"
+    in_memory "$plugin" || fail "the program did not load $plugin for QT_IM_MODULE=$module"
+    activate_window "$MAIN" "the window"
     ok "window $MAIN active, $plugin loaded"
 }
 
@@ -227,10 +210,7 @@ accent_stays_in_line_past() {
 close_program() {
     step "Clicking KAPAT and answering Evet with Return"
     open_box "$CONFIRM_TITLE" "${CLOSE_LABEL[@]}"
-    if ! active_window_is "$BOX"; then
-        timeout "$WAIT_UI" xdotool windowactivate --sync "$BOX" >/dev/null 2>&1
-    fi
-    wait_until "$WAIT_UI" active_window_is "$BOX" || fail "the confirmation box did not take the focus"
+    activate_window "$BOX" "the confirmation box"
     press_keys Return
     program_ends_well "$WAIT_EXIT"
 }

@@ -111,12 +111,7 @@ step "Starting Velmorin, with toolkit options on its command line that it must n
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" -platform offscreen -qwindowtitle Baska \
     -qwindowgeometry 300x300+40+40 -reverse >"$WORK/velmorin.log" 2>&1 &
 APP_PID=$!
-MAIN=""
-wait_until "$WAIT_START" main_window_or_end
-kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended before showing its window"
-[ -n "$MAIN" ] || fail "no window '$MAIN_TITLE' appeared within ${WAIT_START}s"
-[ "$(xdotool getwindowpid "$MAIN" 2>/dev/null)" = "$APP_PID" ] ||
-    fail "window $MAIN is not Velmorin's (process $APP_PID)"
+wait_for_main_window
 if [ -n "$SESSION_PLUGIN" ]; then
     plugin_loaded || fail "the program did not load Qt's X plugin"
     ok "the program chose X at scale 1: its window $MAIN is an X window of Xwayland"
@@ -312,10 +307,7 @@ probe dialog "$CONFIRM_TITLE" "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[@]}" ||
 ok "'$CONFIRM_TITLE' asks '$CONFIRM_PROMPT', buttons Evet (default) and Hayır"
 
 step "Answering Evet with Return"
-if ! active_window_is "$CONFIRM"; then
-    timeout "$WAIT_UI" xdotool windowactivate --sync "$CONFIRM" >/dev/null 2>&1
-fi
-wait_until "$WAIT_UI" active_window_is "$CONFIRM" || fail "the confirmation box did not take the focus"
+activate_window "$CONFIRM" "the confirmation box"
 xdotool key --clearmodifiers Return
 program_ends_well "$WAIT_EXIT"
 

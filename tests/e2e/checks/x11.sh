@@ -48,3 +48,22 @@ main_window_or_end() {
     MAIN=$(xdotool search --onlyvisible --name "^${MAIN_TITLE}\$" 2>/dev/null | head -n 1)
     [ -n "$MAIN" ]
 }
+
+# Waits for the main window of the program started as APP_PID, and sets MAIN to it.
+wait_for_main_window() {
+    MAIN=""
+    wait_until "$WAIT_START" main_window_or_end
+    kill -0 "$APP_PID" 2>/dev/null || fail "Velmorin ended before showing its window"
+    [ -n "$MAIN" ] || fail "no window '$MAIN_TITLE' appeared within ${WAIT_START}s"
+    [ "$(xdotool getwindowpid "$MAIN" 2>/dev/null)" = "$APP_PID" ] ||
+        fail "window $MAIN is not Velmorin's (process $APP_PID)"
+}
+
+# Asks for WINDOW (named NAME in a failure) to be activated unless it is already, and waits
+# until it is.
+activate_window() {
+    local window=$1 name=$2
+    active_window_is "$window" ||
+        timeout "$WAIT_UI" xdotool windowactivate --sync "$window" >/dev/null 2>&1
+    wait_until "$WAIT_UI" active_window_is "$window" || fail "$name did not take the focus"
+}
