@@ -24,10 +24,14 @@ configure_and_build() {
 }
 
 # run_tests BUILD-FOLDER [CTEST-OPTION...]
+# Two tests at a time at least, one per core beyond that: the end-to-end runs spend most of
+# their time waiting on their private sessions, each on a display of its own.
 run_tests() {
-    local dir=$1 status=0
+    local dir=$1 status=0 jobs
     shift
-    (cd "$dir" && ctest --output-on-failure --timeout 600 "$@") || status=$?
+    jobs=$(nproc)
+    [ "$jobs" -ge 2 ] || jobs=2
+    (cd "$dir" && ctest --output-on-failure --timeout 600 --parallel "$jobs" "$@") || status=$?
     [ "$status" -eq 0 ] || failure_reasons "$dir"
     return "$status"
 }
