@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace Velmorin {
 
@@ -11,10 +12,19 @@ void EventOrderFilter::install()
     s_next = QAccessible::installUpdateHandler(report);
 }
 
+void EventOrderFilter::describeUnreported(QWidget *element, const QString &description)
+{
+    s_unreported = element;
+    element->setAccessibleDescription(description);
+    s_unreported = nullptr;
+}
+
 bool EventOrderFilter::heldBack(const QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus)
         s_reportedFocus = event->object();
+    if (event->type() == QAccessible::DescriptionChanged)
+        return s_unreported && event->object() == s_unreported;
     if (event->type() != QAccessible::TextCaretMoved &&
         event->type() != QAccessible::TextSelectionChanged)
         return false;

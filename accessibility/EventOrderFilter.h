@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QAccessible>
+#include <QString>
+
+class QWidget;
 
 namespace Velmorin {
 
@@ -18,12 +21,18 @@ public:
     // Called once, by Accessibility::install().
     static void install();
 
+    // Gives element the description without reporting the change: a screen reader reads it
+    // when it next asks, and never hears it as news.
+    static void describeUnreported(QWidget *element, const QString &description);
+
 private:
     static void report(QAccessibleEvent *event);
     static bool heldBack(const QAccessibleEvent *event);
 
     // The element whose focus was reported last. Compared, never followed.
     static inline const QObject *s_reportedFocus = nullptr;
+    // The element whose description is changing unreported. Compared, never followed.
+    static inline const QObject *s_unreported = nullptr;
     static inline QAccessible::UpdateHandler s_next = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include "LineBreaks.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -89,6 +90,12 @@ LineBoxAccessible::LineBoxAccessible(QLineEdit *box)
 {
 }
 
+QEvent::Type LineBoxAccessible::descriptionRead()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 QLineEdit *LineBoxAccessible::box() const
 {
     return static_cast<QLineEdit *>(widget());
@@ -116,6 +123,14 @@ QString LineBoxAccessible::text(QAccessible::Text textType) const
 {
     if (textType == QAccessible::Value)
         return box()->text();
+    if (textType == QAccessible::Description) {
+        QEvent read(descriptionRead());
+        QCoreApplication::sendEvent(box(), &read);
+        // Its own, even when empty: the toolkit would give the tooltip in its place, which
+        // repeats the box's name ("2. Mısra"), and an empty description is how a count's
+        // news is taken back unheard.
+        return box()->accessibleDescription();
+    }
     return QAccessibleWidget::text(textType);
 }
 

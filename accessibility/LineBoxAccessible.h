@@ -14,12 +14,15 @@ namespace Velmorin {
 // one, or for the word at the start of a text that starts with none; and it reports
 // text-attribute runs of length zero, so that a screen reader drops a line's last letter:
 // this one reads the whole line as one run. Text written through it is cleaned to one line,
-// as typed or pasted text is.
+// as typed or pasted text is. Its description is the box's own, never the tooltip.
 class LineBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
     explicit LineBoxAccessible(QLineEdit *box);
+
+    // Sent to the box, at once, each time assistive technology reads its description.
+    static QEvent::Type descriptionRead();
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;

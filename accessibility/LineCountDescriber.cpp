@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineCountDescriber.h"
 
+#include "EventOrderFilter.h"
+#include "LineBoxAccessible.h"
 #include "RuleOutcome.h"
 #include "SpokenNotice.h"
 #include "SpokenWords.h"
 
+#include <QEvent>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -21,13 +24,21 @@ LineCountDescriber::LineCountDescriber(const Elements &elements, const Counters 
         m_counts[n] = u"0"_s;
         m_counters[n]->setAccessibleName(SpokenWords::counterName(n, m_counts[n]));
     }
-    for (int element = 0; element <= PoemSheet::LineCount; ++element)
-        refresh(element, NoLine);
+    for (int element = 0; element <= PoemSheet::LineCount; ++element) {
+        refresh(element);
+        m_elements[element]->installEventFilter(this);
+    }
     writeAll();
+    window->installEventFilter(this);
+    m_newsReading.setSingleShot(true);
+    m_newsReading.setInterval(ReadingTime);
+    connect(&m_newsReading, &QTimer::timeout, this, &LineCountDescriber::dropNews);
 }
 
 void LineCountDescriber::describe(const RuleOutcome &outcome)
 {
+    if (outcome.sheetReset)
+        dropNews(); // whatever it told of is gone
     takeCounts(outcome);
     if (outcome.requestedLine)
         m_requested = *outcome.requestedLine;
@@ -40,16 +51,24 @@ void LineCountDescriber::describe(const RuleOutcome &outcome)
     if (moved && focused == m_requested)
         m_requested = NoRequest;
     m_left = left;
-    const int heard =
-        moved && left != PoemSheet::TitleElement && outcome.leftLineFilled ? left : NoLine;
+    const QString heardFirst = news(outcome, moved);
+    // The news leaves with the focus; its element's own description follows with the others.
+    if (moved && m_withNews != NoElement) {
+        m_unwritten.set(m_withNews);
+        m_withNews = NoElement;
+        m_newsReading.stop();
+    }
     // Only the descriptions that may have changed are built again: the focused element's,
-    // the one that has just lost the focus (it named the line it came from), and those whose
-    // count changed. Building all of them cost more than the rest of a move between lines.
+    // the one that has just lost the focus, and those whose count changed. Building all of
+    // them cost more than the rest of a move between lines.
     for (int element = 0; element <= PoemSheet::LineCount; ++element) {
         if (element == focused || element == left || countChanged(element))
-            refresh(element, element == focused ? heard : NoLine);
+            refresh(element);
     }
-    write(m_elements[focused], m_wanted[focused]);
+    if (heardFirst.isEmpty() && focused != m_withNews)
+        write(m_elements[focused], m_wanted[focused]);
+    else if (!heardFirst.isEmpty())
+        tellNews(focused, heardFirst);
     if (cameBack)
         m_notice->say(SpokenWords::lineEmpty(focused));
     if (outcome.sheetReset && focused == PoemSheet::TitleElement)
@@ -58,6 +77,60 @@ void LineCountDescriber::describe(const RuleOutcome &outcome)
         return;
     m_writePending = true;
     QMetaObject::invokeMethod(this, &LineCountDescriber::writeAll, Qt::QueuedConnection);
+}
+
+QString LineCountDescriber::news(const RuleOutcome &outcome, bool moved)
+{
+    const bool resetInLine = std::exchange(m_resetInLine, false);
+    if (outcome.sheetReset && outcome.focused != PoemSheet::TitleElement) {
+        m_resetInLine = true; // the title's focus is requested, and follows
+        return {};
+    }
+    if (!moved)
+        return {};
+    if (resetInLine && outcome.focused == PoemSheet::TitleElement)
+        return SpokenWords::fieldsEmptied();
+    if (outcome.left == PoemSheet::TitleElement || !outcome.leftLineFinished)
+        return {};
+    return SpokenWords::lineCount(outcome.left, m_counts[outcome.left]);
+}
+
+// The news goes in unreported: it is read with the focus, which is reported next.
+void LineCountDescriber::tellNews(int element, const QString &news)
+{
+    const QString &own = m_wanted[element];
+    m_unwritten.reset(element);
+    EventOrderFilter::describeUnreported(m_elements[element],
+                                         own.isEmpty() ? news : SpokenWords::thenSaid(news, own));
+    m_withNews = element;
+    m_newsReading.stop();
+}
+
+// The element has the focus: a change to its description would be spoken as news again.
+// What is reported is an empty description, which a screen reader does not speak and which
+// makes one that keeps descriptions forget the news; the element's own description follows
+// unreported, for the screen readers that ask again.
+void LineCountDescriber::dropNews()
+{
+    if (m_withNews == NoElement)
+        return;
+    const int element = std::exchange(m_withNews, NoElement);
+    m_newsReading.stop();
+    m_unwritten.reset(element);
+    QWidget *widget = m_elements[element];
+    widget->setAccessibleDescription(QString());
+    EventOrderFilter::describeUnreported(widget, m_wanted[element]);
+}
+
+bool LineCountDescriber::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == LineBoxAccessible::descriptionRead()) {
+        if (m_withNews != NoElement && watched == m_elements[m_withNews])
+            m_newsReading.start();
+    } else if (event->type() == QEvent::WindowDeactivate && watched == parent()) {
+        dropNews(); // a message box or the preview opens: coming back is no news
+    }
+    return false;
 }
 
 // A counter is named by its count as soon as the count changes. Entering a line clears two
@@ -73,15 +146,11 @@ void LineCountDescriber::takeCounts(const RuleOutcome &outcome)
     }
 }
 
-QString LineCountDescriber::described(int element, int heard) const
+QString LineCountDescriber::described(int element) const
 {
-    QString own;
-    if (element != PoemSheet::TitleElement)
-        own = SpokenWords::syllables(m_counts[element]);
-    if (heard == NoLine)
-        return own;
-    const QString heardCount = SpokenWords::lineCount(heard, m_counts[heard]);
-    return own.isEmpty() ? heardCount : SpokenWords::thenSaid(heardCount, own);
+    if (element == PoemSheet::TitleElement)
+        return {};
+    return SpokenWords::syllables(m_counts[element]);
 }
 
 bool LineCountDescriber::countChanged(int element) const
@@ -89,10 +158,10 @@ bool LineCountDescriber::countChanged(int element) const
     return element != PoemSheet::TitleElement && m_counts[element] != m_builtWith[element];
 }
 
-void LineCountDescriber::refresh(int element, int heard)
+void LineCountDescriber::refresh(int element)
 {
     m_builtWith[element] = m_counts[element];
-    QString wanted = described(element, heard);
+    QString wanted = described(element);
     if (wanted == m_wanted[element])
         return;
     m_wanted[element] = std::move(wanted);
@@ -103,7 +172,7 @@ void LineCountDescriber::writeAll()
 {
     m_writePending = false;
     for (int element = 0; element <= PoemSheet::LineCount; ++element) {
-        if (m_unwritten.test(element))
+        if (m_unwritten.test(element) && element != m_withNews)
             write(m_elements[element], m_wanted[element]);
     }
     m_unwritten.reset();

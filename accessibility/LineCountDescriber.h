@@ -5,8 +5,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <bitset>
+#include <chrono>
 
 class QWidget;
 
@@ -16,10 +18,23 @@ class SpokenNotice;
 struct RuleOutcome;
 
 // What a screen reader hears of the syllable counts: each counter is named by its count
-// ("1. mısranın hece sayısı: 5"), each verse line is described by its count ("5 hece"), and
-// the element that has just taken the focus from a filled line also names that line's count
-// first ("1. mısra: 5 hece. 0 hece"), so that the count of the line just finished is heard
-// once, as the next element is announced, without going back.
+// ("1. mısranın hece sayısı: 5") and each verse line is described by its count ("5 hece").
+// The element that takes the focus on the move that finished a line (the line left holds
+// text the poet changed there) names that line's count first ("1. mısra: 5 hece. 0 hece"):
+// the count of the line just finished is heard once, as the next element is announced,
+// without going back. Likewise the title, when the reset pressed in a line brings the focus
+// to it, is heard with "Alanlar boşaltıldı".
+//
+// That first part is news for one reading only. Once the screen reader has stopped reading
+// the description (ReadingTime after its last read), or the window gives way to another, the
+// element is described by its own count again, so that asking where the focus is, or coming
+// back from a message box, does not name the other line's count. Neither change is heard:
+// the news goes in unreported, before the focus report; its removal is reported as an empty
+// description, which makes a screen reader that keeps descriptions (Orca 48) forget the news
+// and one that speaks description changes hear nothing; the own count then follows
+// unreported, read by a screen reader that asks again (Orca 43 asks each time; Orca 48 on
+// the next focus report). A reported own count would be spoken as a change, the element
+// being the focus.
 //
 // The counts come from the rules' outcome, handed over once a rule run has finished; the
 // describer keeps its own copy of them. Each description is written only when it changes.
@@ -48,29 +63,45 @@ public:
     // After each rule run, with what it left.
     void describe(const RuleOutcome &outcome);
 
+    // How long a description's news outlasts the screen reader's last reading of it.
+    static constexpr std::chrono::milliseconds ReadingTime{1000};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     static constexpr int NoLine = 0; // the title is never heard as a line left
     static constexpr int NoRequest = -1;
+    static constexpr int NoElement = -1;
+
+    // What the element taking the focus is heard with before its own description, if any.
+    QString news(const RuleOutcome &outcome, bool moved);
+    void tellNews(int element, const QString &news);
+    // The element holding news is described by its own description again, reported.
+    void dropNews();
 
     void takeCounts(const RuleOutcome &outcome);
-    // The description of element, with the count of line heard first unless it is NoLine.
-    QString described(int element, int heard) const;
+    // The element's own description: a line's count; nothing for the title.
+    QString described(int element) const;
     // Whether the count of line element differs from the one its description was built with.
     bool countChanged(int element) const;
-    void refresh(int element, int heard);
+    void refresh(int element);
     void writeAll();
     static void write(QWidget *element, const QString &description);
 
     Elements m_elements;
     Counters m_counters;
     PerElement<QString> m_counts;                      // as the rules left them; [0] unused
-    PerElement<QString> m_wanted;                      // each element's description
+    PerElement<QString> m_wanted;                      // each element's own description
     PerElement<QString> m_builtWith;                   // the counts m_wanted was built with
     std::bitset<PoemSheet::LineCount + 1> m_unwritten; // descriptions changed since writeAll()
     SpokenNotice *m_notice;
     int m_left = PoemSheet::TitleElement; // the element the last run's move left
     int m_requested = NoRequest;          // a line the rules sent the focus to, not yet there
     bool m_writePending = false;
+    bool m_resetInLine = false; // the reset was pressed in a line; the title's focus follows
+    int m_withNews = NoElement; // the element whose description holds news
+    QTimer m_newsReading;       // runs from each reading of the news
 };
 
 } // namespace Velmorin

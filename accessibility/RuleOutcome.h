@@ -17,9 +17,11 @@ struct RuleOutcome {
     std::array<std::optional<QString>, PoemSheet::LineCount + 1> counts;
     int left = PoemSheet::TitleElement;    // the element that held the focus before the run
     int focused = PoemSheet::TitleElement; // the element that holds it now
-    bool leftLineFilled = false;           // whether the line left holds text now
-    std::optional<int> requestedLine;      // the line a rule sent the focus to
-    bool sheetReset = false;               // the run emptied the sheet
+    // Whether the line left holds text other than it held when the focus came to it: the move
+    // finished it, and its count is news.
+    bool leftLineFinished = false;
+    std::optional<int> requestedLine; // the line a rule sent the focus to
+    bool sheetReset = false;          // the run emptied the sheet
 };
 
 } // namespace Velmorin

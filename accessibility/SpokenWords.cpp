@@ -54,7 +54,12 @@ QString lineEmpty(int n)
 
 QString sheetEmptied()
 {
-    return u"Alanlar boşaltıldı. "_s + titleName();
+    return thenSaid(fieldsEmptied(), titleName());
+}
+
+QString fieldsEmptied()
+{
+    return u"Alanlar boşaltıldı"_s;
 }
 
 } // namespace Velmorin::SpokenWords

@@ -26,5 +26,7 @@ QString thenSaid(const QString &first, const QString &second);
 // the focus in the title.
 QString lineEmpty(int n);
 QString sheetEmptied();
+// The sheet was emptied: heard with the title as the focus comes to it from a line.
+QString fieldsEmptied();
 
 } // namespace Velmorin::SpokenWords

@@ -265,7 +265,12 @@ void Form1::describeOutcome()
     RuleOutcome outcome = std::exchange(m_outcome, {});
     outcome.focused = m_focusGate->focusedElement();
     outcome.left = std::exchange(m_ruledFocus, outcome.focused);
-    outcome.leftLineFilled = outcome.left != TitleElement && !line(outcome.left).isEmpty();
+    if (outcome.left != TitleElement) {
+        const QString left = line(outcome.left);
+        outcome.leftLineFinished = !left.isEmpty() && left != m_textOnEntry;
+    }
+    if (outcome.focused != outcome.left)
+        m_textOnEntry = outcome.focused == TitleElement ? QString() : line(outcome.focused);
     m_describer->describe(outcome);
 }
 

@@ -117,6 +117,7 @@ private:
     std::bitset<CounterCount + 1> m_countsWritten; // not yet shown
     RuleOutcome m_outcome;                         // what the running rule has left so far
     int m_ruledFocus = TitleElement;               // the focused element as of the last run
+    QString m_textOnEntry; // what the focused line held once the rules had let the focus in
     std::array<CommandLabel *, 4> m_commandLabels{};
     LineCountDescriber *m_describer = nullptr;
     // Destroyed before the boxes: their loss of focus as the window is taken apart runs no rule.

@@ -79,6 +79,26 @@ int timesReported(QAccessible::Event type, const QObject *object)
     return int(reported.count({type, object}));
 }
 
+// Counts the events of one type that an object receives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject *watched, QEvent::Type type) : m_type(type)
+    {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
 } // namespace
 
 class TestAccessibleFaces : public QObject {
@@ -92,6 +112,7 @@ private slots:
     void factoryTakesOnlyTheClassesItKnows();
     void commandLabelIsNamedByItsCaption();
     void pressActivatesTheLabelFromTheEventLoop();
+    void boxIsToldEachReadingOfItsDescription();
     void caretOfABoxWaitsForItsFocusReport();
     void installingAgainChangesNothing();
 };
@@ -215,6 +236,27 @@ void TestAccessibleFaces::pressActivatesTheLabelFromTheEventLoop()
     QCOMPARE(label.activations, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCOMPARE(label.activations, 1);
+}
+
+// The describer times the news of a description from the screen reader's readings of it: the
+// box hears of each one as it happens, and of no other question. The description is the
+// box's own, and an empty one stays empty: the tooltip does not stand in for it.
+void TestAccessibleFaces::boxIsToldEachReadingOfItsDescription()
+{
+    Velmorin::FlatLineEdit box;
+    box.setToolTip(u"2. Mısra"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description),
+             QString());
+    box.setAccessibleDescription(u"5 hece"_s);
+    const EventCounter readings(&box, Velmorin::LineBoxAccessible::descriptionRead());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&box);
+    face->text(QAccessible::Name);
+    face->text(QAccessible::Value);
+    QCOMPARE(readings.count, 0);
+    QCOMPARE(face->text(QAccessible::Description), u"5 hece"_s);
+    QCOMPARE(readings.count, 1);
+    face->text(QAccessible::Description);
+    QCOMPARE(readings.count, 2);
 }
 
 // A box's caret and selection reach the screen reader only while the box is the focused

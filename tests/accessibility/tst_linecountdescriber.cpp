@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the counts, fed with the outcome of each rule run as the
 // window hands it over: the counters' names, the lines' descriptions, and the notices.
+#include "Accessibility.h"
+#include "LineBoxAccessible.h"
 #include "LineCountDescriber.h"
 #include "RuleOutcome.h"
 #include "SpokenNotice.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
 #include <memory>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using Velmorin::LineCountDescriber;
@@ -17,6 +25,18 @@ using Velmorin::RuleOutcome;
 namespace {
 
 constexpr int Title = PoemSheet::TitleElement;
+constexpr auto ReadingTime = LineCountDescriber::ReadingTime;
+
+// Each description change reported to assistive technology: the element, and its
+// description as it stood when reported (what the toolkit sends with the report).
+std::vector<std::pair<const QObject *, QString>> reported;
+
+void record(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::DescriptionChanged)
+        reported.emplace_back(event->object(),
+                              static_cast<QWidget *>(event->object())->accessibleDescription());
+}
 
 // The elements the describer writes to, as the window holds them: the title and 32 lines,
 // a counter for each line, and the window the notice lives in.
@@ -37,6 +57,28 @@ public:
     }
 
     QString description(int element) const { return m_elements[element]->accessibleDescription(); }
+    // The descriptions reported for element, in order.
+    QStringList reportedOf(int element) const
+    {
+        QStringList descriptions;
+        for (const auto &[object, description] : reported) {
+            if (object == m_elements[element])
+                descriptions << description;
+        }
+        return descriptions;
+    }
+    // A screen reader reads the description of element, as its face tells the box.
+    void read(int element)
+    {
+        QEvent read(Velmorin::LineBoxAccessible::descriptionRead());
+        QCoreApplication::sendEvent(m_elements[element], &read);
+    }
+    // Another window takes over: a message box or the preview opens.
+    void deactivate()
+    {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&m_window, &deactivate);
+    }
     QString counterName(int n) const { return m_counters[n]->accessibleName(); }
     Velmorin::SpokenNotice *notice() { return m_window.findChild<Velmorin::SpokenNotice *>(); }
     QString heardNotice() { return notice()->isHidden() ? QString() : notice()->accessibleName(); }
@@ -64,16 +106,16 @@ private:
 };
 
 // A move of the focus from element left to element focused.
-RuleOutcome move(int left, int focused, bool leftLineFilled = false)
+RuleOutcome move(int left, int focused, bool leftLineFinished = false)
 {
     RuleOutcome outcome;
     outcome.left = left;
     outcome.focused = focused;
-    outcome.leftLineFilled = leftLineFilled;
+    outcome.leftLineFinished = leftLineFinished;
     return outcome;
 }
 
-// A move off a filled line whose count the leave rule wrote, as the rules run it.
+// The move that finished a line, whose count the leave rule wrote, as the rules run it.
 RuleOutcome leaveFilled(int line, const QString &count, int focused)
 {
     RuleOutcome outcome = move(line, focused, true);
@@ -98,18 +140,34 @@ class TestLineCountDescriber : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyCountStartsAtZero();
     void countOfTheLineLeftIsHeardOnEntry();
     void entryNamesTheLeftLinesOwnCount();
-    void lineLeftEmptyIsNotNamed();
+    void newsGoesInUnreported();
+    void newsGoesOnceReadAndReadingStops();
+    void newsStaysUntilRead();
+    void newsGoesWhenTheWindowGivesWay();
+    void lineLeftUnfinishedIsNotNamed();
     void titleNamesTheLineLeft();
     void countKeptFromAnEarlierRun();
     void focusComingBackIsNoticed();
     void focusSentElsewhereIsNotNoticed();
     void poetsOwnMoveBackIsNotNoticed();
     void resetInTheTitleIsNoticed();
-    void resetInALineIsNotNoticed();
+    void resetInALineIsHeardWithTheTitle();
 };
+
+// As with a screen reader running: the recorder stands in for the toolkit's own report. The
+// offscreen platform reports nothing until its accessibility is switched on, as a screen
+// reader switches on the desktop's.
+void TestLineCountDescriber::initTestCase()
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    QAccessible::installUpdateHandler(record);
+    Velmorin::Accessibility::install();
+}
 
 void TestLineCountDescriber::everyCountStartsAtZero()
 {
@@ -155,14 +213,69 @@ void TestLineCountDescriber::entryNamesTheLeftLinesOwnCount()
     QCOMPARE(sheet.counterName(2), u"2. mısranın hece sayısı: 7"_s);
 }
 
-void TestLineCountDescriber::lineLeftEmptyIsNotNamed()
+// The screen reader hears the news with the focus report, and never as a change: nothing is
+// reported of line 2. The line left is reported with its new count.
+void TestLineCountDescriber::newsGoesInUnreported()
 {
     Sheet sheet;
-    RuleOutcome outcome = move(1, 2, false);
-    outcome.counts[1] = u"0"_s;
+    reported.clear();
+    sheet.run(leaveFilled(1, u"5"_s, 2));
+    QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 5 hece. 0 hece"_s);
+    QCOMPARE(sheet.reportedOf(2), QStringList());
+    QCOMPARE(sheet.reportedOf(1), QStringList{u"5 hece"_s});
+}
+
+// Once the screen reader has read the news and stopped reading for ReadingTime, the element
+// is described by its own count again: what is reported is an empty description, never
+// spoken and never the news; asking again names the element's own count alone.
+void TestLineCountDescriber::newsGoesOnceReadAndReadingStops()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(1, u"5"_s, 2));
+    reported.clear();
+    sheet.read(2);
+    QTest::qWait(ReadingTime.count() * 6 / 10);
+    sheet.read(2); // still reading: the time runs from the last reading
+    QTest::qWait(ReadingTime.count() * 6 / 10);
+    QCOMPARE(sheet.description(2), u"1. mısra: 5 hece. 0 hece"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.description(2), u"0 hece"_s, ReadingTime.count() * 3);
+    QCOMPARE(sheet.reportedOf(2), QStringList{QString()});
+}
+
+// A screen reader slow to ask still hears the news: nothing goes before a reading. Reading
+// another element starts nothing.
+void TestLineCountDescriber::newsStaysUntilRead()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(1, u"5"_s, 2));
+    sheet.read(1);
+    QTest::qWait(ReadingTime.count() * 2);
+    QCOMPARE(sheet.description(2), u"1. mısra: 5 hece. 0 hece"_s);
+}
+
+// A message box or the preview opening ends the news at once: coming back is no news.
+void TestLineCountDescriber::newsGoesWhenTheWindowGivesWay()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(1, u"5"_s, Title));
+    QCOMPARE(sheet.description(Title), u"1. mısra: 5 hece"_s);
+    reported.clear();
+    sheet.deactivate();
+    QCOMPARE(sheet.description(Title), QString());
+    QCOMPARE(sheet.reportedOf(Title), QStringList{QString()});
+}
+
+// A line left empty, or left as it was found (Shift+Tab back over finished lines), finished
+// nothing: the element entered is described by its own count alone.
+void TestLineCountDescriber::lineLeftUnfinishedIsNotNamed()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(4, u"9"_s, 5));
+    RuleOutcome outcome = move(4, 3, false);
+    outcome.counts[4] = u"9"_s;
     sheet.run(outcome);
     QCOMPARE(sheet.focusedAtOnce(), u"0 hece"_s);
-    QCOMPARE(sheet.description(1), u"0 hece"_s);
+    QCOMPARE(sheet.description(4), u"9 hece"_s);
 }
 
 // The title has no count of its own: it names the line left alone.
@@ -234,14 +347,23 @@ void TestLineCountDescriber::resetInTheTitleIsNoticed()
     QCOMPARE(sheet.counterName(1), u"1. mısranın hece sayısı: 0"_s);
 }
 
-// From a line, the reset sends the focus to the title: its focus report says it.
-void TestLineCountDescriber::resetInALineIsNotNoticed()
+// From a line, the reset sends the focus to the title, which is heard with the news that
+// the sheet was emptied: no notice, which the focus report would talk over. Only the move
+// that follows the reset brings that news.
+void TestLineCountDescriber::resetInALineIsHeardWithTheTitle()
 {
     Sheet sheet;
     sheet.run(leaveFilled(1, u"5"_s, 2));
     sheet.run(reset(2));
     QCOMPARE(sheet.heardNotice(), QString());
     QCOMPARE(sheet.description(2), u"0 hece"_s);
+    sheet.run(move(2, Title));
+    QCOMPARE(sheet.focusedAtOnce(), u"Alanlar boşaltıldı"_s);
+    QCOMPARE(sheet.heardNotice(), QString());
+    sheet.deactivate();
+    sheet.run(move(Title, 1));
+    sheet.run(move(1, Title));
+    QCOMPARE(sheet.focusedAtOnce(), QString());
 }
 
 QTEST_MAIN(TestLineCountDescriber)

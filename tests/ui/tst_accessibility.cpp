@@ -30,8 +30,10 @@ private slots:
     void counterNameFollowsItsCount();
     void lineDescriptionHoldsItsCount();
     void leftLineCountIsHeardOnEntry();
+    void onlyTheMoveThatFinishesALineNamesIt();
+    void newsEndsAsAMessageBoxOpens();
     void focusComingBackIsNoticed();
-    void resetInTheTitleIsNoticed();
+    void resetIsHeardWherePressed();
     void commandLabelsArePressableButtons_data();
     void commandLabelsArePressableButtons();
     void pressActionRunsTheCommand();
@@ -213,6 +215,55 @@ void TestAccessibility::leftLineCountIsHeardOnEntry()
         u"5 hece"_s);
 }
 
+// A line is finished by the move that leaves it holding text the poet changed there: going
+// back over finished lines, or through an empty one, names no count but the element's own.
+void TestAccessibility::onlyTheMoveThatFinishesALineNamesIt()
+{
+    Form1 form;
+    showAndActivate(form);
+    const auto described = [&form](int n) { return verseLine(form, n)->accessibleDescription(); };
+    QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
+    typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
+    typeAndLeave(verseLine(form, 2), u"kırmızı gül açar"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
+    QCOMPARE(described(3), u"2. mısra: 6 hece. 0 hece"_s);
+
+    QTest::keyClick(verseLine(form, 3), Qt::Key_Backtab); // line 3 left empty
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
+    QCOMPARE(described(2), u"6 hece"_s);
+    QTest::keyClick(verseLine(form, 2), Qt::Key_Backtab); // line 2 left as it was
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
+    QCOMPARE(described(1), u"3 hece"_s);
+
+    verseLine(form, 1)->end(false);
+    typeAndLeave(verseLine(form, 1), u" su"_s); // changed: finished again
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
+    QCOMPARE(described(2), u"1. mısra: 4 hece. 6 hece"_s);
+}
+
+// The news goes as soon as another window takes over: back from a message box, the line
+// is described by its own count.
+void TestAccessibility::newsEndsAsAMessageBoxOpens()
+{
+    Form1 form;
+    showAndActivate(form);
+    QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
+    typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
+    QCOMPARE(verseLine(form, 2)->accessibleDescription(), u"1. mısra: 3 hece. 0 hece"_s);
+
+    QString whileOpen;
+    const WhenModalOpens closing([&](QWidget *box) {
+        whileOpen = verseLine(form, 2)->accessibleDescription();
+        box->close();
+    });
+    press(element<QWidget>(form, "Label5")); // HAKKIMDA
+    QTRY_VERIFY(!whileOpen.isEmpty());
+    QCOMPARE(whileOpen, u"0 hece"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
+    QCOMPARE(verseLine(form, 2)->accessibleDescription(), u"0 hece"_s);
+}
+
 // A Tab out of an empty line enters the next and comes straight back: a notice names the
 // line the focus stays on. A move that ends elsewhere needs none.
 void TestAccessibility::focusComingBackIsNoticed()
@@ -236,9 +287,10 @@ void TestAccessibility::focusComingBackIsNoticed()
     QVERIFY(notice->size().isEmpty()); // heard, never seen
 }
 
-// RESETLE with the focus in the title moves no focus, so nothing would be heard: a notice
-// says that the sheet was emptied, in the title. From a line, the focus report says it.
-void TestAccessibility::resetInTheTitleIsNoticed()
+// RESETLE pressed in a line sends the focus to the title, which is heard with the news that
+// the sheet was emptied. In the title it moves no focus, so nothing would be heard: a notice
+// says that the sheet was emptied, in the title.
+void TestAccessibility::resetIsHeardWherePressed()
 {
     Form1 form;
     showAndActivate(form);
@@ -249,6 +301,7 @@ void TestAccessibility::resetInTheTitleIsNoticed()
     press(element<QWidget>(form, "Label3"));
     QTRY_COMPARE(QApplication::focusWidget(), element<QWidget>(form, "Baslik"));
     QVERIFY(!notice->isVisible());
+    QCOMPARE(element<QWidget>(form, "Baslik")->accessibleDescription(), u"Alanlar boşaltıldı"_s);
 
     press(element<QWidget>(form, "Label3"));
     QTRY_VERIFY(notice->isVisible());

@@ -4,12 +4,13 @@
 # tests/e2e/e2e.sh in sessions that can "speech": real keys, Orca in Turkish with
 # speech-dispatcher's silent output, and every utterance read back from Orca's debug log
 # ("SPEECH OUTPUT:" lines). Each step checks what Orca said: the title named at start; the
-# count of a finished line heard once after Tab; a line read whole, once, on Shift+Tab;
-# YAZDIR reached and clicked through flat review, the preview read by Say All and closed
-# with Escape; RESETLE heard as the focus in the empty title, and as the sheet emptied when
-# the focus is there already; a Tab out of an empty line heard as the line the focus stays
-# on; KAPAT answered with Evet, and the program ending with status 0. On the way, the line
-# box is asked over the accessibility bus for the word and sentence at the end of its text.
+# count of a finished line heard once after Tab, and where-am-I then naming no other count;
+# a line read whole, once, on Shift+Tab; YAZDIR reached and clicked through flat review,
+# the preview read by Say All and closed with Escape; RESETLE heard as the sheet emptied,
+# with the focus in the empty title, whether pressed from a line or from the title; a Tab
+# out of an empty line heard as the line the focus stays on; KAPAT answered with Evet, and
+# the program ending with status 0. On the way, the line box is asked over the
+# accessibility bus for the word and sentence at the end of its text.
 
 WAIT_OTHER_ORCA=90 # another test's Orca ending
 WAIT_SPEECH=20 # Orca speaking after a key
@@ -102,6 +103,15 @@ press_and_hear "$LINE_2 metin" type_line "${SPOKEN_LINES[1]}"
     fail "the count of line 1 (${SPOKEN_SYLLABLES[1]} hece) was not heard once"
 ok "the count of the line just finished was heard once"
 
+step "Where am I on line 2, once the count of line 1 has been heard: no count but its own"
+# The program keeps the news of line 1's count for 1 s after Orca last read it. Orca 43 then
+# names line 2's own count; Orca 48 keeps the description it was last told of, empty.
+sleep 2
+orca_forgets
+press_and_hear "$LINE_2 metin" keys KP_Enter
+! grep -q -F "$(line_name 1):" <<<"$HEARD" || fail "where-am-I on line 2 named the count of line 1"
+[ "$(times_heard "hece")" -le 1 ] || fail "where-am-I on line 2 named more than one count"
+
 step "Asking the line box over the accessibility bus at the end of its text"
 read -ra place <<<"${LINE_BOX[1]}"
 probe_within 20 textend "${place[@]}" >"$WORK/textend.txt" ||
@@ -138,7 +148,10 @@ press_and_hear "$LINE_3 metin" keys Escape
 
 step "Flat review to RESETLE and its click, from line 3, then in the empty title"
 press_and_hear "RESETLE" keys "${FLAT_LAST_ROW[@]}"
-press_and_hear "$TITLE_NAME metin" keys KP_Divide
+# The title, and that the sheet was emptied.
+press_and_hear "$RESET_SAID" keys KP_Divide
+said "$TITLE_NAME metin" || fail "RESETLE from line 3 did not bring the title"
+[ "$(times_heard "$RESET_SAID")" = 1 ] || fail "'$RESET_SAID' was not heard once"
 press_and_hear "$RESET_SAID $TITLE_NAME" keys "${FLAT_LAST_ROW[@]}" KP_Divide
 
 step "A Tab out of the empty title into line 1, and out of the empty line 1"
