@@ -40,13 +40,17 @@ bool wholeLine(Boundary boundary)
            boundary == QAccessible::NoBoundary;
 }
 
-// Where one piece ends and the next starts: a boundary where an item starts or ends. Between
-// words, only where a word meets what is not one: a run of spaces or marks is a piece of its
-// own, as in the toolkit's own line-edit face.
+// Where one piece ends and the next starts. A word runs from its start to the start of the
+// next, the spaces and marks after it included, as screen readers take words (the word-start
+// pieces of the desktop's accessibility interface, which GTK gives): moving to the next word
+// is then heard as the word moved over. A sentence ends where the next starts or where its
+// last item ends.
 bool atEdge(const QTextBoundaryFinder &finder)
 {
-    return finder.boundaryReasons() &
-           (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
+    const QTextBoundaryFinder::BoundaryReasons reasons = finder.boundaryReasons();
+    if (finder.type() == QTextBoundaryFinder::Word)
+        return reasons & QTextBoundaryFinder::StartOfItem;
+    return reasons & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
 }
 
 // The nearest edge at or before position, or the start of the text. Where the text starts
@@ -213,12 +217,12 @@ QString LineBoxAccessible::text(int startOffset, int endOffset) const
     return start < end ? box()->text().mid(start, end - start) : QString();
 }
 
-// The pieces of the text are the toolkit's own line-edit face's, piece for piece, with its
-// answer where there is none: empty, from -1 to -1 (an empty text, an offset outside it, no
-// character at the end, nothing before the first piece or after the last). Where that face
-// never returns, this one answers as it does elsewhere: the end of the text belongs to its
-// last word and sentence, and a text that starts with no word starts with a piece all the
-// same. A line is one piece, as the box holds one line.
+// The pieces of the text are the toolkit's own line-edit face's, piece for piece, but for
+// the words (see atEdge), with its answer where there is none: empty, from -1 to -1 (an
+// empty text, an offset outside it, no character at the end, nothing before the first piece
+// or after the last). Where that face never returns, this one answers as it does elsewhere:
+// the end of the text belongs to its last word and sentence, and a text that starts with no
+// word starts with a piece all the same. A line is one piece, as the box holds one line.
 QString LineBoxAccessible::textAtOffset(int offset, Boundary boundaryType, int *startOffset,
                                         int *endOffset) const
 {

@@ -9,7 +9,8 @@ namespace Velmorin {
 
 // What assistive technology sees of a one-line text box (the title, the verse lines): an
 // editable text that answers every question at once, at any offset, for any text, with the
-// pieces (characters, words, sentences) the toolkit's own line-edit face gives. That face
+// pieces (characters, sentences) the toolkit's own line-edit face gives, and words as screen
+// readers take them: from a word's start to the next word's, the space after it included. That face
 // never returns when asked for the word or sentence at the end of a text that ends with
 // one, or for the word at the start of a text that starts with none; and it reports
 // text-attribute runs of length zero, so that a screen reader drops a line's last letter:

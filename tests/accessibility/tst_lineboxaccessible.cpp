@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads of a line box through its text interface: the pieces of its text
-// (characters, words, sentences, the line), pinned exactly, and the same as the toolkit's own
+// (characters, words, sentences, the line), pinned exactly; words as screen readers take them,
+// from one word's start to the next's, and every other piece the same as the toolkit's own
 // line-edit face answers wherever that face answers at all.
 #include "Accessibility.h"
 #include "LineBoxAccessible.h"
@@ -80,32 +81,18 @@ QAccessibleTextInterface *textFace(QWidget *box)
 }
 
 // Where the toolkit's own line-edit face never returns, so that it is never asked there: for
-// the word or the sentence at the end of a text whose end is an edge between pieces, and for
-// the word at the start of a text that starts with no word. (Its questions before and after
-// an offset, and at any other offset, all return.)
+// the sentence at the end of a text whose end is an edge between pieces (and for words, which
+// are not compared with it). Its questions before and after an offset, and at any other
+// offset, all return.
 bool toolkitNeverAnswers(const QString &text, Question question, int offset, Boundary boundary)
 {
-    if (question != Question::At || text.isEmpty())
+    if (question != Question::At || text.isEmpty() || boundary != QAccessible::SentenceBoundary ||
+        offset != text.size())
         return false;
-    if (boundary != QAccessible::WordBoundary && boundary != QAccessible::SentenceBoundary)
-        return false;
-    QTextBoundaryFinder finder(boundary == QAccessible::WordBoundary
-                                   ? QTextBoundaryFinder::Word
-                                   : QTextBoundaryFinder::Sentence,
-                               text);
-    const auto edge = [&finder] {
-        return bool(finder.boundaryReasons() &
-                    (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
-    };
-    if (offset == text.size()) {
-        finder.setPosition(offset);
-        return edge();
-    }
-    if (offset == 0 && boundary == QAccessible::WordBoundary) {
-        finder.setPosition(0);
-        return !edge();
-    }
-    return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text);
+    finder.setPosition(offset);
+    return finder.boundaryReasons() &
+           (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
 }
 
 // Ends the process when the running test has not finished in time: a query that never
@@ -208,18 +195,16 @@ void TestLineBoxAccessible::piecesAroundAnOffset_data()
     row("character at the last letter", poem, 11, Char, {u"M"_s, 11, 12}, {u"I"_s, 10, 11},
         Nothing);
     row("no character at the end", poem, 12, Char, Nothing, {u"M"_s, 11, 12}, Nothing);
-    // The word stops where the space starts; the space is a piece of its own.
-    row("word inside the first word", poem, 2, Word, {u"ŞİİR"_s, 0, 4}, Nothing, {u" "_s, 4, 5});
-    row("word at the space", poem, 4, Word, {u" "_s, 4, 5}, {u"ŞİİR"_s, 0, 4},
-        {u"YAZARIM"_s, 5, 12});
-    row("word at the start of the last word", poem, 5, Word, {u"YAZARIM"_s, 5, 12}, {u" "_s, 4, 5},
-        Nothing);
-    // The toolkit's own face never returns here: the end belongs to the last word.
-    row("word at the end, the last word", poem, 12, Word, {u"YAZARIM"_s, 5, 12},
-        {u"YAZARIM"_s, 5, 12}, Nothing);
-    row("word at -1, the end", poem, -1, Word, {u"YAZARIM"_s, 5, 12}, {u"YAZARIM"_s, 5, 12},
-        Nothing);
-    row("word at -2, the caret", poem, -2, Word, {u"YAZARIM"_s, 5, 12}, {u" "_s, 4, 5}, Nothing, 6);
+    // A word runs to the start of the next, the space after it included.
+    const Piece first{u"ŞİİR "_s, 0, 5};
+    const Piece last{u"YAZARIM"_s, 5, 12};
+    row("word inside the first word", poem, 2, Word, first, Nothing, last);
+    row("word at the space after it", poem, 4, Word, first, Nothing, last);
+    row("word at the start of the last word", poem, 5, Word, last, first, Nothing);
+    // The end belongs to the last word.
+    row("word at the end, the last word", poem, 12, Word, last, first, Nothing);
+    row("word at -1, the end", poem, -1, Word, last, first, Nothing);
+    row("word at -2, the caret", poem, -2, Word, last, first, Nothing, 6);
     // Where the toolkit's own face answers an empty piece from -1 to 0, this one answers
     // nothing, as it does at the start.
     row("sentence of one sentence", poem, 3, Sentence, whole, Nothing, Nothing);
@@ -233,16 +218,17 @@ void TestLineBoxAccessible::piecesAroundAnOffset_data()
 
     row("circumflexed letter", u"hâlâ gül"_s, 1, Char, {u"â"_s, 1, 2}, {u"h"_s, 0, 1},
         {u"l"_s, 2, 3});
-    row("word with circumflexes", u"hâlâ gül"_s, 1, Word, {u"hâlâ"_s, 0, 4}, Nothing,
-        {u" "_s, 4, 5});
+    row("word with circumflexes", u"hâlâ gül"_s, 1, Word, {u"hâlâ "_s, 0, 5}, Nothing,
+        {u"gül"_s, 5, 8});
     row("dotless ı", u"ılık İzmir"_s, 0, Char, {u"ı"_s, 0, 1}, Nothing, {u"l"_s, 1, 2});
     row("word with a dotted capital İ", u"ılık İzmir"_s, 5, Word, {u"İzmir"_s, 5, 10},
-        {u" "_s, 4, 5}, Nothing);
+        {u"ılık "_s, 0, 5}, Nothing);
 
-    row("right-to-left word", u"שלום עולם"_s, 1, Word, {u"שלום"_s, 0, 4}, Nothing, {u" "_s, 4, 5});
+    row("right-to-left word", u"שלום עולם"_s, 1, Word, {u"שלום "_s, 0, 5}, Nothing,
+        {u"עולם"_s, 5, 9});
     row("right-to-left word at the end", u"שלום עולם"_s, 9, Word, {u"עולם"_s, 5, 9},
-        {u"עולם"_s, 5, 9}, Nothing);
-    row("Arabic word", u"سلام عليكم"_s, 2, Word, {u"سلام"_s, 0, 4}, Nothing, {u" "_s, 4, 5});
+        {u"שלום "_s, 0, 5}, Nothing);
+    row("Arabic word", u"سلام عليكم"_s, 2, Word, {u"سلام "_s, 0, 5}, Nothing, {u"عليكم"_s, 5, 10});
 
     const QString marked = u"ko\u0308y"_s;
     row("letter with a combining mark", marked, 1, Char, {u"o\u0308"_s, 1, 3}, {u"k"_s, 0, 1},
@@ -254,9 +240,9 @@ void TestLineBoxAccessible::piecesAroundAnOffset_data()
     const QString rose = u"gül 🌹"_s;
     row("emoji, a surrogate pair", rose, 4, Char, {u"🌹"_s, 4, 6}, {u" "_s, 3, 4}, Nothing);
     row("inside the surrogate pair", rose, 5, Char, {u"🌹"_s, 4, 6}, {u" "_s, 3, 4}, Nothing);
-    row("an emoji is no word", rose, 4, Word, {u" 🌹"_s, 3, 6}, {u"gül"_s, 0, 3}, Nothing);
-    row("no word ends at the emoji's end", rose, 6, Word, {u" 🌹"_s, 3, 6}, {u"gül"_s, 0, 3},
-        Nothing);
+    // An emoji starts no word: it goes with the word before it.
+    row("an emoji is no word", rose, 4, Word, {rose, 0, 6}, Nothing, Nothing);
+    row("no word starts at the emoji's end", rose, 6, Word, {rose, 0, 6}, Nothing, Nothing);
 
     const QString people = u"👍🏽 ve 👩‍👩‍👧"_s;
     row("emoji with a skin tone", people, 0, Char, {u"👍🏽"_s, 0, 4}, Nothing, {u" "_s, 4, 5});
@@ -265,22 +251,20 @@ void TestLineBoxAccessible::piecesAroundAnOffset_data()
         {u" "_s, 7, 8}, Nothing);
     row("after the joined family", people, 16, Char, Nothing, {u"👩‍👩‍👧"_s, 8, 16},
         Nothing);
-    // The toolkit's own face never returns here: a text that starts with no word starts with
-    // a piece all the same.
+    // A text that starts with no word starts with a piece all the same.
     row("word at a start that is no word", people, 0, Word, {u"👍🏽 "_s, 0, 5}, Nothing,
-        {u"ve"_s, 5, 7});
+        {u"ve 👩‍👩‍👧"_s, 5, 16});
 
-    row("double space is one piece", u"a  b"_s, 1, Word, {u"  "_s, 1, 3}, {u"a"_s, 0, 1},
-        {u"b"_s, 3, 4});
-    row("inside a double space", u"a  b"_s, 2, Word, {u"  "_s, 1, 3}, {u"a"_s, 0, 1},
-        {u"b"_s, 3, 4});
+    row("double space after a word", u"a  b"_s, 1, Word, {u"a  "_s, 0, 3}, Nothing, {u"b"_s, 3, 4});
+    row("inside a double space", u"a  b"_s, 2, Word, {u"a  "_s, 0, 3}, Nothing, {u"b"_s, 3, 4});
     row("one space of a double space", u"a  b"_s, 2, Char, {u" "_s, 2, 3}, {u" "_s, 1, 2},
         {u"b"_s, 3, 4});
 
     const QString spaced = u"  baş sonra  "_s;
-    row("leading spaces at the start", spaced, 0, Word, {u"  "_s, 0, 2}, Nothing, {u"baş"_s, 2, 5});
-    row("inside leading spaces", spaced, 1, Word, {u"  "_s, 0, 2}, Nothing, {u"baş"_s, 2, 5});
-    row("trailing spaces at the end", spaced, 13, Word, {u"  "_s, 11, 13}, {u"sonra"_s, 6, 11},
+    row("leading spaces at the start", spaced, 0, Word, {u"  "_s, 0, 2}, Nothing,
+        {u"baş "_s, 2, 6});
+    row("inside leading spaces", spaced, 1, Word, {u"  "_s, 0, 2}, Nothing, {u"baş "_s, 2, 6});
+    row("trailing spaces at the end", spaced, 13, Word, {u"sonra  "_s, 6, 13}, {u"baş "_s, 2, 6},
         Nothing);
     row("sentence at the end of trailing spaces", spaced, 13, Sentence, {spaced, 0, 13},
         {spaced, 0, 13}, Nothing);
@@ -294,9 +278,9 @@ void TestLineBoxAccessible::piecesAroundAnOffset_data()
     row("start of the second sentence", two, 5, Sentence, {u"İki."_s, 5, 9}, {u"Bir. "_s, 0, 5},
         Nothing);
     row("sentence at the end", two, 9, Sentence, {u"İki."_s, 5, 9}, {u"İki."_s, 5, 9}, Nothing);
-    row("full stop and space are one piece", two, 3, Word, {u". "_s, 3, 5}, {u"Bir"_s, 0, 3},
-        {u"İki"_s, 5, 8});
-    row("word at the end after a full stop", two, 9, Word, {u"."_s, 8, 9}, {u"İki"_s, 5, 8},
+    row("full stop and space go with the word", two, 3, Word, {u"Bir. "_s, 0, 5}, Nothing,
+        {u"İki."_s, 5, 9});
+    row("word at the end after a full stop", two, 9, Word, {u"İki."_s, 5, 9}, {u"Bir. "_s, 0, 5},
         Nothing);
 }
 
@@ -342,10 +326,33 @@ void TestLineBoxAccessible::answersAsTheToolkitsOwnFace_data()
     QTest::newRow("tab") << u"a\tb"_s;
 }
 
+// The words of a text, asked at every offset, cover it without gap or overlap: the word at an
+// offset holds it (the end belongs to the last word), the word before ends where it starts
+// and the word after starts where it ends, with nothing before the first or after the last.
+static void checkWordsTile(QAccessibleTextInterface *face, const QString &text, int offset)
+{
+    const int size = int(text.size());
+    const Boundary word = QAccessible::WordBoundary;
+    const Piece at = ask(face, Question::At, offset, word);
+    const QByteArray where = "word at " + QByteArray::number(offset) + ": " + shown(at);
+    QVERIFY2(at.start >= 0 && at.start < at.end && at.start <= std::min(offset, size - 1) &&
+                 std::min(offset, size - 1) < at.end &&
+                 at.text == text.mid(at.start, at.end - at.start),
+             where);
+    const Piece before = ask(face, Question::Before, offset, word);
+    QVERIFY2(at.start == 0 ? before == Nothing : before.end == at.start && before.start < at.start,
+             where + ", before it " + shown(before));
+    const Piece after = ask(face, Question::After, offset, word);
+    QVERIFY2(at.end == size ? after == Nothing : after.start == at.end && after.end > at.end,
+             where + ", after it " + shown(after));
+}
+
 // At every offset from before the start to past the end, and for every kind of piece, the
 // answer is the toolkit's own line-edit face's (a plain line edit, which keeps that face),
 // except where that face never returns (the rows above pin those) and where it answers a
-// piece from -1 to 0 (here: nothing).
+// piece from -1 to 0 (here: nothing). Words are the exception: that face ends a word where
+// its last letter does, and Orca, told that no word ends where the caret lands on the next
+// word's start, says nothing for the first Ctrl+Right; here the words tile the text.
 void TestLineBoxAccessible::answersAsTheToolkitsOwnFace()
 {
     QFETCH(QString, text);
@@ -364,9 +371,15 @@ void TestLineBoxAccessible::answersAsTheToolkitsOwnFace()
     int compared = 0;
     for (int offset = -3; offset <= size + 1; ++offset) {
         const int resolved = offset == -2 ? caret : offset == -1 ? size : offset;
+        if (resolved >= 0 && resolved <= size && size > 0) {
+            checkWordsTile(ours, text, resolved);
+            if (QTest::currentTestFailed())
+                return;
+        }
         for (Boundary boundary : Boundaries) {
             for (Question question : Questions) {
-                if (toolkitNeverAnswers(text, question, resolved, boundary))
+                if (boundary == QAccessible::WordBoundary ||
+                    toolkitNeverAnswers(text, question, resolved, boundary))
                     continue;
                 Piece expected = ask(toolkit, question, offset, boundary);
                 if (expected == Piece{QString(), -1, 0})

@@ -1,16 +1,17 @@
 # shellcheck shell=bash disable=SC2034 # APP_PID and HELPER_PID are ended by e2e.sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A poem written with the Orca screen reader, as a blind poet writes it; sourced by
-# tests/e2e/e2e.sh in sessions that can "speech": real keys, Orca in Turkish with
-# speech-dispatcher's silent output, and every utterance read back from Orca's debug log
-# ("SPEECH OUTPUT:" lines). Each step checks what Orca said: the title named at start; the
-# count of a finished line heard once after Tab, and where-am-I then naming no other count;
-# a line read whole, once, on Shift+Tab; YAZDIR reached and clicked through flat review,
-# the preview read by Say All and closed with Escape; RESETLE heard as the sheet emptied,
-# with the focus in the empty title, whether pressed from a line or from the title; a Tab
-# out of an empty line heard as the line the focus stays on; KAPAT answered with Evet, and
-# the program ending with status 0. On the way, the line box is asked over the
-# accessibility bus for the word and sentence at the end of its text.
+# tests/e2e/e2e.sh in sessions that can "speech": real keys, Orca in Turkish with speech-
+# dispatcher's silent output, and every utterance read back from Orca's debug log ("SPEECH
+# OUTPUT:" lines). Each step checks what Orca said: the title named at start; the count of a
+# finished line heard once after Tab, and where-am-I then naming no other count; a line read
+# whole, once, on Shift+Tab; Ctrl+Right from inside a word speaking each word moved over;
+# YAZDIR reached and clicked through flat review, the preview read by Say All and closed with
+# Escape; RESETLE heard as the sheet emptied, with the focus in the empty title, whether
+# pressed from a line or from the title; a Tab out of an empty line heard as the line the
+# focus stays on; KAPAT answered with Evet, and the program ending with status 0. On the way,
+# the line box is asked over the accessibility bus for the word and sentence at the end of its
+# text.
 
 WAIT_OTHER_ORCA=90 # another test's Orca ending
 WAIT_SPEECH=20 # Orca speaking after a key
@@ -127,6 +128,13 @@ if [ "$(times_heard "${SPOKEN_CAPITALS[1]%?}")" != 1 ] ||
     fail "line 1 was not read whole exactly once"
 fi
 ok "'${SPOKEN_CAPITALS[1]}' heard once"
+
+step "Ctrl+Right from inside the first word of line 1, twice: each word moved over is heard"
+# Qt moves to the next word's start; Orca speaks the word moved over.
+read -ra words <<<"${SPOKEN_CAPITALS[1]}"
+press_and_hear "${words[0]:1:1}" keys Home Right
+press_and_hear "${words[0]}" keys ctrl+Right
+press_and_hear "${words[1]}" keys ctrl+Right
 
 step "Line 2, then a Tab out of the empty line 3, which sends the focus back"
 press_and_hear "$LINE_2 metin" keys Tab
