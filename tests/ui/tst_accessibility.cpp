@@ -252,8 +252,12 @@ void TestAccessibility::newsEndsAsAMessageBoxOpens()
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
     QCOMPARE(verseLine(form, 2)->accessibleDescription(), u"1. mısra: 3 hece. 0 hece"_s);
 
+    // The box's activation reaches the window from the event loop, maybe after the box shows.
+    const QString news = verseLine(form, 2)->accessibleDescription();
     QString whileOpen;
     const WhenModalOpens closing([&](QWidget *box) {
+        // What it became is compared below, whether or not it changed in time.
+        (void)QTest::qWaitFor([&] { return verseLine(form, 2)->accessibleDescription() != news; });
         whileOpen = verseLine(form, 2)->accessibleDescription();
         box->close();
     });
