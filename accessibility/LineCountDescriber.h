@@ -63,8 +63,10 @@ public:
     // After each rule run, with what it left.
     void describe(const RuleOutcome &outcome);
 
-    // How long a description's news outlasts the screen reader's last reading of it.
-    static constexpr std::chrono::milliseconds ReadingTime{1000};
+    // How long a description's news outlasts the screen reader's last reading of it. Orca may
+    // read the description for another reason before it presents the focus, and presents it
+    // late on a loaded machine: one second was seen to be too short there.
+    static constexpr std::chrono::milliseconds ReadingTime{3000};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

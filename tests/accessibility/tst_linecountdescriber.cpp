@@ -249,7 +249,7 @@ void TestLineCountDescriber::newsStaysUntilRead()
     Sheet sheet;
     sheet.run(leaveFilled(1, u"5"_s, 2));
     sheet.read(1);
-    QTest::qWait(ReadingTime.count() * 2);
+    QTest::qWait(ReadingTime.count() * 3 / 2);
     QCOMPARE(sheet.description(2), u"1. mısra: 5 hece. 0 hece"_s);
 }
 

@@ -105,9 +105,9 @@ press_and_hear "$LINE_2 metin" type_line "${SPOKEN_LINES[1]}"
 ok "the count of the line just finished was heard once"
 
 step "Where am I on line 2, once the count of line 1 has been heard: no count but its own"
-# The program keeps the news of line 1's count for 1 s after Orca last read it. Orca 43 then
+# The program keeps the news of line 1's count for 3 s after Orca last read it. Orca 43 then
 # names line 2's own count; Orca 48 keeps the description it was last told of, empty.
-sleep 2
+sleep 4
 orca_forgets
 press_and_hear "$LINE_2 metin" keys KP_Enter
 ! grep -q -F "$(line_name 1):" <<<"$HEARD" || fail "where-am-I on line 2 named the count of line 1"
