@@ -65,10 +65,10 @@ void LineCountDescriber::describe(const RuleOutcome &outcome)
         if (element == focused || element == left || countChanged(element))
             refresh(element);
     }
-    if (heardFirst.isEmpty() && focused != m_withNews)
-        write(m_elements[focused], m_wanted[focused]);
-    else if (!heardFirst.isEmpty())
+    if (!heardFirst.isEmpty())
         tellNews(focused, heardFirst);
+    else // no news is held: a move drops it, and so does the reset, the one run without a move
+        write(m_elements[focused], m_wanted[focused]);
     if (cameBack)
         m_notice->say(SpokenWords::lineEmpty(focused));
     if (outcome.sheetReset && focused == PoemSheet::TitleElement)

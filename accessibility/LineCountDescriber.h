@@ -72,14 +72,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static constexpr int NoLine = 0; // the title is never heard as a line left
     static constexpr int NoRequest = -1;
     static constexpr int NoElement = -1;
 
     // What the element taking the focus is heard with before its own description, if any.
     QString news(const RuleOutcome &outcome, bool moved);
     void tellNews(int element, const QString &news);
-    // The element holding news is described by its own description again, reported.
+    // The element holding news is described by its own description again: an empty one
+    // reported, then its own unreported.
     void dropNews();
 
     void takeCounts(const RuleOutcome &outcome);
