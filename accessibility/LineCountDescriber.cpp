@@ -35,10 +35,20 @@ LineCountDescriber::LineCountDescriber(const Elements &elements, const Counters 
     connect(&m_newsReading, &QTimer::timeout, this, &LineCountDescriber::dropNews);
 }
 
+void LineCountDescriber::beforeReset(int focused)
+{
+    dropNews(); // whatever it told of is gone
+    if (focused == PoemSheet::TitleElement)
+        return;
+    // The title's focus is requested, and follows; its news is reported now, before the
+    // title's text is emptied.
+    m_resetInLine = true;
+    write(m_elements[PoemSheet::TitleElement], SpokenWords::fieldsEmptied());
+    m_withNews = PoemSheet::TitleElement;
+}
+
 void LineCountDescriber::describe(const RuleOutcome &outcome)
 {
-    if (outcome.sheetReset)
-        dropNews(); // whatever it told of is gone
     takeCounts(outcome);
     if (outcome.requestedLine)
         m_requested = *outcome.requestedLine;
@@ -52,6 +62,8 @@ void LineCountDescriber::describe(const RuleOutcome &outcome)
         m_requested = NoRequest;
     m_left = left;
     const QString heardFirst = news(outcome, moved);
+    if (moved)
+        m_resetInLine = false;
     // The news leaves with the focus; its element's own description follows with the others.
     if (moved && m_withNews != NoElement) {
         m_unwritten.set(m_withNews);
@@ -79,16 +91,11 @@ void LineCountDescriber::describe(const RuleOutcome &outcome)
     QMetaObject::invokeMethod(this, &LineCountDescriber::writeAll, Qt::QueuedConnection);
 }
 
-QString LineCountDescriber::news(const RuleOutcome &outcome, bool moved)
+QString LineCountDescriber::news(const RuleOutcome &outcome, bool moved) const
 {
-    const bool resetInLine = std::exchange(m_resetInLine, false);
-    if (outcome.sheetReset && outcome.focused != PoemSheet::TitleElement) {
-        m_resetInLine = true; // the title's focus is requested, and follows
-        return {};
-    }
     if (!moved)
         return {};
-    if (resetInLine && outcome.focused == PoemSheet::TitleElement)
+    if (m_resetInLine && outcome.focused == PoemSheet::TitleElement)
         return SpokenWords::fieldsEmptied();
     if (outcome.left == PoemSheet::TitleElement || !outcome.leftLineFinished)
         return {};

@@ -23,18 +23,21 @@ struct RuleOutcome;
 // text the poet changed there) names that line's count first ("1. mısra: 5 hece. 0 hece"):
 // the count of the line just finished is heard once, as the next element is announced,
 // without going back. Likewise the title, when the reset pressed in a line brings the focus
-// to it, is heard with "Alanlar boşaltıldı".
+// to it, is heard with "Alanlar boşaltıldı". That news is written before the reset empties
+// the boxes, and reported: the title is not the focus yet, so no screen reader speaks the
+// change, and one that keeps descriptions (Orca 48) knows the news before the title's text
+// being emptied has it look at the title, which it may do ahead of the focus report.
 //
 // That first part is news for one reading only. Once the screen reader has stopped reading
 // the description (ReadingTime after its last read), or the window gives way to another, the
 // element is described by its own count again, so that asking where the focus is, or coming
 // back from a message box, does not name the other line's count. Neither change is heard:
-// the news goes in unreported, before the focus report; its removal is reported as an empty
-// description, which makes a screen reader that keeps descriptions (Orca 48) forget the news
-// and one that speaks description changes hear nothing; the own count then follows
-// unreported, read by a screen reader that asks again (Orca 43 asks each time; Orca 48 on
-// the next focus report). A reported own count would be spoken as a change, the element
-// being the focus.
+// a count's news goes in unreported, before the focus report; any news's removal is reported
+// as an empty description, which makes a screen reader that keeps descriptions (Orca 48)
+// forget the news and one that speaks description changes hear nothing; the own count then
+// follows unreported, read by a screen reader that asks again (Orca 43 asks each time; Orca
+// 48 on the next focus report). A reported own count would be spoken as a change, the
+// element being the focus.
 //
 // The counts come from the rules' outcome, handed over once a rule run has finished; the
 // describer keeps its own copy of them. Each description is written only when it changes.
@@ -60,6 +63,8 @@ public:
     // Every count starts at "0", as the window first shows them. The notice lives in window.
     LineCountDescriber(const Elements &elements, const Counters &counters, QWidget *window);
 
+    // Before the reset empties the sheet, with the element that has the focus.
+    void beforeReset(int focused);
     // After each rule run, with what it left.
     void describe(const RuleOutcome &outcome);
 
@@ -76,7 +81,7 @@ private:
     static constexpr int NoElement = -1;
 
     // What the element taking the focus is heard with before its own description, if any.
-    QString news(const RuleOutcome &outcome, bool moved);
+    QString news(const RuleOutcome &outcome, bool moved) const;
     void tellNews(int element, const QString &news);
     // The element holding news is described by its own description again: an empty one
     // reported, then its own unreported.

@@ -174,6 +174,7 @@ void Form1::createCommandLabels()
     connect(closeLabel, &CommandLabel::clicked, this, &Form1::confirmExit);
     connect(composeLabel, &CommandLabel::clicked, this, &Form1::compose);
     connect(resetLabel, &CommandLabel::clicked, this, [this] {
+        m_describer->beforeReset(m_focusGate->focusedElement());
         runRules([this](LineRules &rules) {
             rules.resetSheet();
             m_outcome.sheetReset = true;

@@ -5,15 +5,13 @@
 #include "LineBoxAccessible.h"
 #include "LineCountDescriber.h"
 #include "RuleOutcome.h"
+#include "ScreenReaderOn.h"
 #include "SpokenNotice.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
 #include <memory>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <utility>
 #include <vector>
 
@@ -37,6 +35,8 @@ void record(QAccessibleEvent *event)
         reported.emplace_back(event->object(),
                               static_cast<QWidget *>(event->object())->accessibleDescription());
 }
+
+RuleOutcome resetRun(int focused);
 
 // The elements the describer writes to, as the window holds them: the title and 32 lines,
 // a counter for each line, and the window the notice lives in.
@@ -91,6 +91,16 @@ public:
         m_leftAtOnce = description(outcome.left);
         QCoreApplication::sendPostedEvents(m_describer, QEvent::MetaCall);
     }
+    // RESETLE pressed with the focus on element: the describer hears of it first, then the
+    // rules empty the sheet (the title's focus is requested, and follows from a line).
+    void reset(int focused)
+    {
+        m_describer->beforeReset(focused);
+        m_titleBeforeRun = description(Title);
+        run(resetRun(focused));
+    }
+    // The title's description as the sheet was about to be emptied.
+    QString titleBeforeReset() const { return m_titleBeforeRun; }
     // The descriptions of the element focused and the element left as the run returned,
     // before the event loop.
     QString focusedAtOnce() const { return m_focusedAtOnce; }
@@ -103,6 +113,7 @@ private:
     LineCountDescriber *m_describer = nullptr;
     QString m_focusedAtOnce;
     QString m_leftAtOnce;
+    QString m_titleBeforeRun;
 };
 
 // A move of the focus from element left to element focused.
@@ -125,7 +136,7 @@ RuleOutcome leaveFilled(int line, const QString &count, int focused)
 
 // RESETLE, as the rules run it: every count back to 0, the focus where it was (the title's
 // focus is requested, and follows).
-RuleOutcome reset(int focused)
+RuleOutcome resetRun(int focused)
 {
     RuleOutcome outcome = move(focused, focused);
     outcome.sheetReset = true;
@@ -156,16 +167,13 @@ private slots:
     void poetsOwnMoveBackIsNotNoticed();
     void resetInTheTitleIsNoticed();
     void resetInALineIsHeardWithTheTitle();
+    void resetNewsGoesWhenTheTitleIsNotEntered();
 };
 
-// As with a screen reader running: the recorder stands in for the toolkit's own report. The
-// offscreen platform reports nothing until its accessibility is switched on, as a screen
-// reader switches on the desktop's.
+// As with a screen reader running.
 void TestLineCountDescriber::initTestCase()
 {
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    QVERIFY(QAccessible::isActive());
-    QAccessible::installUpdateHandler(record);
+    QVERIFY(screenReaderOn(record));
     Velmorin::Accessibility::install();
 }
 
@@ -341,28 +349,49 @@ void TestLineCountDescriber::resetInTheTitleIsNoticed()
 {
     Sheet sheet;
     sheet.run(leaveFilled(1, u"5"_s, Title));
-    sheet.run(reset(Title));
+    sheet.reset(Title);
     QCOMPARE(sheet.heardNotice(), u"Alanlar boşaltıldı. Şiirin başlığı"_s);
     QCOMPARE(sheet.description(1), u"0 hece"_s);
     QCOMPARE(sheet.counterName(1), u"1. mısranın hece sayısı: 0"_s);
 }
 
 // From a line, the reset sends the focus to the title, which is heard with the news that
-// the sheet was emptied: no notice, which the focus report would talk over. Only the move
-// that follows the reset brings that news.
+// the sheet was emptied: no notice, which the focus report would talk over. The news is
+// reported before the rules empty the title, once; only the move that follows the reset
+// brings it.
 void TestLineCountDescriber::resetInALineIsHeardWithTheTitle()
 {
     Sheet sheet;
     sheet.run(leaveFilled(1, u"5"_s, 2));
-    sheet.run(reset(2));
+    reported.clear();
+    sheet.reset(2);
+    QCOMPARE(sheet.titleBeforeReset(), u"Alanlar boşaltıldı"_s);
+    QCOMPARE(sheet.reportedOf(Title), QStringList{u"Alanlar boşaltıldı"_s});
     QCOMPARE(sheet.heardNotice(), QString());
+    // Line 2's own news (line 1's count) went with the sheet, reported empty.
+    QCOMPARE(sheet.reportedOf(2).value(0), QString());
     QCOMPARE(sheet.description(2), u"0 hece"_s);
     sheet.run(move(2, Title));
     QCOMPARE(sheet.focusedAtOnce(), u"Alanlar boşaltıldı"_s);
     QCOMPARE(sheet.heardNotice(), QString());
+    QCOMPARE(sheet.reportedOf(Title), QStringList{u"Alanlar boşaltıldı"_s});
     sheet.deactivate();
+    QCOMPARE(sheet.description(Title), QString());
     sheet.run(move(Title, 1));
     sheet.run(move(1, Title));
+    QCOMPARE(sheet.focusedAtOnce(), QString());
+}
+
+// The reset from a line whose focus request the title never takes: the next move elsewhere
+// names no emptied sheet, and the title's news is gone.
+void TestLineCountDescriber::resetNewsGoesWhenTheTitleIsNotEntered()
+{
+    Sheet sheet;
+    sheet.reset(2);
+    sheet.run(move(2, 3));
+    QCOMPARE(sheet.focusedAtOnce(), u"0 hece"_s);
+    QCOMPARE(sheet.description(Title), QString());
+    sheet.run(move(3, Title));
     QCOMPARE(sheet.focusedAtOnce(), QString());
 }
 

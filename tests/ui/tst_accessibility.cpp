@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "LineBoxAccessible.h"
+#include "ScreenReaderOn.h"
 #include "SheetTestHelpers.h"
 #include "SpokenNotice.h"
 
@@ -34,6 +35,7 @@ private slots:
     void newsEndsAsAMessageBoxOpens();
     void focusComingBackIsNoticed();
     void resetIsHeardWherePressed();
+    void resetNewsIsKnownBeforeTheTitleEmpties();
     void commandLabelsArePressableButtons_data();
     void commandLabelsArePressableButtons();
     void pressActionRunsTheCommand();
@@ -62,12 +64,30 @@ QString description(Form1 &form, int n)
         ->text(QAccessible::Description);
 }
 
+// Every report to assistive technology, in order: the element and the kind of report, and
+// for a description the description reported.
+struct Report {
+    const QObject *object;
+    QAccessible::Event type;
+    QString description;
+};
+std::vector<Report> reports;
+
+void record(QAccessibleEvent *event)
+{
+    const QString description =
+        event->type() == QAccessible::DescriptionChanged
+            ? static_cast<QWidget *>(event->object())->accessibleDescription()
+            : QString();
+    reports.push_back({event->object(), event->type(), description});
+}
+
 } // namespace
 
 // As with a screen reader running before the window is made.
 void TestAccessibility::initTestCase()
 {
-    QAccessible::setActive(true);
+    QVERIFY(screenReaderOn(record));
 }
 
 // Runs first, so that its window makes the process's first command label: that one once
@@ -310,6 +330,41 @@ void TestAccessibility::resetIsHeardWherePressed()
     press(element<QWidget>(form, "Label3"));
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(face->text(QAccessible::Name), u"Alanlar boşaltıldı. Şiirin başlığı"_s);
+}
+
+// RESETLE pressed in a line empties the title, which a screen reader may look at on that
+// report, before the title's focus is reported: the news that the sheet was emptied is
+// reported first, so that one that keeps descriptions has it by then.
+void TestAccessibility::resetNewsIsKnownBeforeTheTitleEmpties()
+{
+    Form1 form;
+    showAndActivate(form);
+    auto *title = element<QLineEdit>(form, "Baslik");
+    QTest::mouseClick(title, Qt::LeftButton);
+    typeAndLeave(title, u"gül"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
+    reports.clear();
+    press(element<QWidget>(form, "Label3"));
+    QTRY_COMPARE(QApplication::focusWidget(), title);
+    QCoreApplication::processEvents();
+
+    std::vector<QAccessible::Event> ofTitle;
+    QStringList described;
+    for (const Report &report : reports) {
+        if (report.object != title)
+            continue;
+        ofTitle.push_back(report.type);
+        if (report.type == QAccessible::DescriptionChanged)
+            described << report.description;
+    }
+    QCOMPARE(described, QStringList{u"Alanlar boşaltıldı"_s});
+    const auto first = [&ofTitle](QAccessible::Event type) {
+        return std::find(ofTitle.begin(), ofTitle.end(), type) - ofTitle.begin();
+    };
+    QVERIFY(first(QAccessible::DescriptionChanged) < first(QAccessible::TextRemoved));
+    QVERIFY(first(QAccessible::TextRemoved) < std::ssize(ofTitle));
+    QVERIFY(first(QAccessible::DescriptionChanged) < first(QAccessible::Focus));
+    QVERIFY(first(QAccessible::Focus) < std::ssize(ofTitle));
 }
 
 // A command label is heard as a button named by its caption and described by its tooltip.
