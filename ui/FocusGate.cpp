@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FocusGate.h"
 
+#include "PendingInput.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -91,11 +93,15 @@ bool FocusGate::eventFilter(QObject *watched, QEvent *event)
 // paste only into themselves while focused).
 bool FocusGate::deliverInput(QObject *watched, QEvent *event)
 {
-    const int element = elementOf(watched);
     if (event == m_passing)
         return false;
+    const int element = elementOf(watched);
     if (holdCommitToBoxLeft(element, event))
         return true;
+    // Input method text may be sent as its key is read, ahead of keys read before it: those
+    // go first, and may move the focus.
+    if (event->type() == QEvent::InputMethod)
+        deliverPendingInput();
     deliverHeldCommits(); // held for a move that did not come
     m_pressedAway = pressesAnotherElement(watched, event);
     if (element >= 0 && watched == focusedWidget())

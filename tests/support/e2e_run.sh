@@ -10,6 +10,8 @@
 #                            verdict
 #   e2e_isolate              forgets what the caller's session would hand the program and
 #                            its tools: displays, buses, input methods, scaling, plugins, locale
+#   e2e_turkish_locale       builds the Turkish locale (tr_TR.UTF-8) in WORK, which a fresh
+#                            system lacks, and points the C library at it (LOCPATH)
 #   wait_until SECONDS CMD.. runs CMD until it succeeds or SECONDS pass
 #   program_ended            whether the program (APP_PID) has ended
 #   show_difference WHAT EXPECTED-FILE GOT-FILE
@@ -80,6 +82,13 @@ e2e_isolate() {
         QT_IM_MODULE XMODIFIERS GTK_IM_MODULE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
         QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_ACCESSIBILITY \
         QT_STYLE_OVERRIDE QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH LANGUAGE LC_ALL
+}
+
+e2e_turkish_locale() {
+    mkdir -m 700 "$WORK/locale"
+    localedef -i tr_TR -f UTF-8 "$WORK/locale/tr_TR.UTF-8" 2>"$WORK/localedef.log" ||
+        fail "no Turkish locale: $(tail -n 1 "$WORK/localedef.log")"
+    export LOCPATH="$WORK/locale"
 }
 
 # Runs "$@" until it succeeds or SECONDS pass; bounded.

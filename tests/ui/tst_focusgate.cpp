@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <memory>
+#include <qpa/qwindowsysteminterface.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -123,6 +124,8 @@ private slots:
     void inputGoesWhereTheFocusRests_data();
     void inputGoesWhereTheFocusRests();
     void pendingRequestGoesBeforeInput();
+    void keysReadBeforeInputMethodTextGoFirst_data();
+    void keysReadBeforeInputMethodTextGoFirst();
     void dropGivesTheBoxTheFocusFirst_data();
     void dropGivesTheBoxTheFocusFirst();
     void inactiveWindowFollowsFocusObject();
@@ -249,6 +252,38 @@ void TestFocusGate::pendingRequestGoesBeforeInput()
     QCOMPARE(window.box(0)->text(), QString());
     QCOMPARE(window.box(3)->text(), u"a"_s);
     QCOMPARE(QApplication::focusWidget(), window.box(3));
+}
+
+void TestFocusGate::keysReadBeforeInputMethodTextGoFirst_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QStringList>("texts"); // of boxes 0 and 1 afterwards
+
+    QTest::newRow("a letter") << Qt::Key_H << u"h"_s << QStringList{u"hâ"_s, QString()};
+    QTest::newRow("Tab to the next box")
+        << Qt::Key_Tab << u"\t"_s << QStringList{QString(), u"â"_s};
+}
+
+// The toolkit has read a key from the display but not delivered it yet (the event loop was
+// busy with a long rule) when an input method sends the letter it composed from the keys
+// that followed (Qt's compose does so as it reads them): the key goes first, wherever it
+// moves the focus, and the letter after it.
+void TestFocusGate::keysReadBeforeInputMethodTextGoFirst()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, keyText);
+    QFETCH(QStringList, texts);
+    GatedWindow window;
+    showGated(window);
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<Queued>(window.windowHandle(), type, key,
+                                                       Qt::NoModifier, keyText);
+    QCOMPARE(QWindowSystemInterface::windowSystemEventsQueued(), 2);
+    commit(window.box(0), u"â"_s);
+    QCoreApplication::processEvents(); // whatever is still queued
+    QCOMPARE((QStringList{window.box(0)->text(), window.box(1)->text()}), texts);
 }
 
 void TestFocusGate::dropGivesTheBoxTheFocusFirst_data()

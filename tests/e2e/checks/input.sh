@@ -1,6 +1,7 @@
 # shellcheck shell=bash disable=SC2034 # APP_PID and HELPER_PID are ended by e2e.sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# An accent still pending in an input method when the poet clicks another box, with IBus and
+# Letters composed with a dead key by the toolkit's own compose, typed behind a long rule; then
+# an accent still pending in an input method when the poet clicks another box, with IBus and
 # then with fcitx5; sourced by tests/e2e/e2e.sh in sessions that can "input-method". Real
 # keys on the Turkish international keyboard, where Shift+3 is the dead circumflex that the
 # framework holds until the next letter; each framework's daemon started in turn, and the
@@ -23,6 +24,7 @@ source "$HERE/checks/x11.sh"
 # keyboard engine for the layout, IBus's for the layout and its language.
 IBUS_PLUGIN=libibusplatforminputcontextplugin
 FCITX_PLUGIN=libfcitx5platforminputcontextplugin
+COMPOSE_PLUGIN=libcomposeplatforminputcontextplugin
 IBUS_ENGINE=xkb:tr:intl:tur
 FCITX_ENGINE=keyboard-tr-intl
 # Past the end of the short texts typed: a click there puts the caret at the end.
@@ -231,9 +233,30 @@ with_framework() {
     im_daemon_stop "$name"
 }
 
+# The toolkit's own compose, with no framework, for a poet's Turkish locale (its compose
+# table holds the dead keys): "h ^ a l ^ a" typed while line 1's long leave rule runs must
+# read "hâlâ". The toolkit composes a letter as it reads the key, while the keys read before
+# it wait for the event loop.
+compose_keeps_order() {
+    step "The toolkit's compose: \"h ^ a l ^ a\" typed behind a 1,000,000-unit line 1"
+    LC_ALL=tr_TR.UTF-8 start_program compose "$COMPOSE_PLUGIN"
+    press_keys b a scedilla Tab
+    offer_long_line || fail "the clipboard did not take the long line"
+    press_keys ctrl+v
+    sleep 1
+    press_keys Tab h shift+3 a l shift+3 a Tab
+    stop_offer
+    expect_line 2 HÂLÂ
+    expect_counter 2 2
+    checks_hold || fail "line 2 did not read HÂLÂ once left"
+    ok "line 2 reads HÂLÂ (counter 2)"
+    close_program
+}
+
 # ---------------------------------------------------------------------------------------
 
+compose_keeps_order
 with_framework IBus ibus_start ibus "$IBUS_PLUGIN"
 with_framework fcitx5 fcitx_start fcitx "$FCITX_PLUGIN"
 
-passed "an accent pending in IBus and in fcitx5 stays in the box it was typed in"
+passed "composed letters in their order behind a long rule; a pending accent in its own box"

@@ -17,29 +17,8 @@ source "$HERE/checks/x11.sh"
 
 OPEN_LINE=$((KEYS_LEFT_LINES + 1))
 
-# Whether the X SELECTION (clipboard or primary) holds the bytes of FILE.
-selection_holds() {
-    timeout 5 xclip -o -selection "$1" -t UTF8_STRING >"$WORK/$1-now.txt" 2>/dev/null &&
-        cmp -s "$2" "$WORK/$1-now.txt"
-}
-
 clipboard_holds() {
     selection_holds clipboard "$1"
-}
-
-# Serves TEXT on the X SELECTION from an xclip of ours, until stop_offer.
-offer_text() {
-    local selection=$1 text=$2
-    printf '%s' "$text" >"$WORK/to-paste.txt"
-    xclip -quiet -selection "$selection" -t UTF8_STRING -i "$WORK/to-paste.txt" \
-        >>"$WORK/xclip.log" 2>&1 &
-    CLIP_PID=$!
-    wait_until "$WAIT_UI" selection_holds "$selection" "$WORK/to-paste.txt"
-}
-
-stop_offer() {
-    display_stop_process "$CLIP_PID"
-    CLIP_PID=""
 }
 
 # TEXT as a one-line box shows it: each line break a space.
@@ -275,8 +254,7 @@ ok "lines 8 and 9 still empty; line 7, left, reads '$(one_line "${MIDDLE_PASTE^^
 # and must land where the rules send the focus: Tab into line 9, Tab out of it (sent back),
 # then z z into line 9.
 step "Typing ahead after a long rule: Tab Tab z z out of a 1,000,000-unit line 8"
-LONG_LINE=$(printf "a %.0s" $(seq 500000))
-offer_text clipboard "$LONG_LINE" || fail "the clipboard did not take the long line"
+offer_long_line || fail "the clipboard did not take the long line"
 xdotool key --clearmodifiers ctrl+v
 sleep 1
 xdotool key --clearmodifiers --delay 30 Tab Tab z z

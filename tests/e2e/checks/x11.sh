@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the runs with real keys and clicks on an X display share (xdotool, xwininfo): the
-# main window found, the active window told, clicks placed in the main window. Sourced by
+# What the runs with real keys and clicks on an X display share (xdotool, xwininfo, xclip):
+# the main window found, the active window told, clicks placed in the main window, text
+# offered on an X selection. Sourced by
 # tests/e2e/checks/keys.sh and tests/e2e/checks/input.sh, after tests/e2e/e2e.sh set MAIN
 # to the main window's X id and WX WY to its place on the screen (read_geometry).
 
@@ -66,4 +67,31 @@ activate_window() {
     active_window_is "$window" ||
         timeout "$WAIT_UI" xdotool windowactivate --sync "$window" >/dev/null 2>&1
     wait_until "$WAIT_UI" active_window_is "$window" || fail "$name did not take the focus"
+}
+
+# Whether the X SELECTION (clipboard or primary) holds the bytes of FILE.
+selection_holds() {
+    timeout 5 xclip -o -selection "$1" -t UTF8_STRING >"$WORK/$1-now.txt" 2>/dev/null &&
+        cmp -s "$2" "$WORK/$1-now.txt"
+}
+
+# Serves TEXT on the X SELECTION from an xclip of ours, until stop_offer.
+offer_text() {
+    local selection=$1 text=$2
+    printf '%s' "$text" >"$WORK/to-paste.txt"
+    xclip -quiet -selection "$selection" -t UTF8_STRING -i "$WORK/to-paste.txt" \
+        >>"$WORK/xclip.log" 2>&1 &
+    CLIP_PID=$!
+    wait_until "$WAIT_UI" selection_holds "$selection" "$WORK/to-paste.txt"
+}
+
+stop_offer() {
+    display_stop_process "$CLIP_PID"
+    CLIP_PID=""
+}
+
+# A line of 1,000,000 units ("a " 500,000 times), whose leave rule takes a moment: keys typed
+# meanwhile wait for the program. Offered on the clipboard, until stop_offer.
+offer_long_line() {
+    offer_text clipboard "$(printf 'a %.0s' $(seq 500000))"
 }

@@ -10,11 +10,9 @@ session_start() {
     display_start x11-wm "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
     # A Turkish keyboard: xdotool types ı and ğ through keys that the layout has.
     setxkbmap -layout tr || fail "setxkbmap could not set the Turkish layout"
-    mkdir -m 700 "$WORK/locale"
-    localedef -i tr_TR -f UTF-8 "$WORK/locale/tr_TR.UTF-8" 2>"$WORK/localedef.log" ||
-        fail "no Turkish locale: $(tail -n 1 "$WORK/localedef.log")"
+    e2e_turkish_locale
     unset LC_ALL
-    export LOCPATH="$WORK/locale" LANG=tr_TR.UTF-8
+    export LANG=tr_TR.UTF-8
     # speech-dispatcher's dummy module says nothing, but only loads with a sound device: a
     # null one.
     echo 'pcm.!default { type null }' >"$HOME/.asoundrc"

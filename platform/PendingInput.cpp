@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PendingInput.h"
+
+#include <QEventLoop>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace Velmorin {
+
+void deliverPendingInput()
+{
+    if (QWindowSystemInterface::windowSystemEventsQueued() > 0)
+        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+}
+
+} // namespace Velmorin
