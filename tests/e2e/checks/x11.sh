@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the runs with real keys and clicks on an X display share (xdotool, xwininfo, xclip):
 # the main window found, the active window told, clicks placed in the main window, text
-# offered on an X selection. Sourced by
-# tests/e2e/checks/keys.sh and tests/e2e/checks/input.sh, after tests/e2e/e2e.sh set MAIN
-# to the main window's X id and WX WY to its place on the screen (read_geometry).
+# offered on an X selection. Sourced by tests/e2e/checks/keys.sh and tests/e2e/checks/input.sh,
+# after tests/e2e/e2e.sh set MAIN to the main window's X id and WX WY to its place on the
+# screen (read_geometry).
 
 # The window manager's active window; with none, the window that holds the X input focus.
 active_window_is() {
