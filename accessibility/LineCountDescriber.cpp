@@ -42,7 +42,6 @@ void LineCountDescriber::beforeReset(int focused)
         return;
     // The title's focus is requested, and follows; its news is reported now, before the
     // title's text is emptied.
-    m_resetInLine = true;
     write(m_elements[PoemSheet::TitleElement], SpokenWords::fieldsEmptied());
     m_withNews = PoemSheet::TitleElement;
 }
@@ -62,8 +61,6 @@ void LineCountDescriber::describe(const RuleOutcome &outcome)
         m_requested = NoRequest;
     m_left = left;
     const QString heardFirst = news(outcome, moved);
-    if (moved)
-        m_resetInLine = false;
     // The news leaves with the focus; its element's own description follows with the others.
     if (moved && m_withNews != NoElement) {
         m_unwritten.set(m_withNews);
@@ -95,7 +92,9 @@ QString LineCountDescriber::news(const RuleOutcome &outcome, bool moved) const
 {
     if (!moved)
         return {};
-    if (m_resetInLine && outcome.focused == PoemSheet::TitleElement)
+    // News that an element holds while the focus moves to it can only be the reset's,
+    // written to the title before the move (beforeReset()).
+    if (m_withNews == PoemSheet::TitleElement && outcome.focused == PoemSheet::TitleElement)
         return SpokenWords::fieldsEmptied();
     if (outcome.left == PoemSheet::TitleElement || !outcome.leftLineFinished)
         return {};

@@ -106,7 +106,6 @@ private:
     int m_left = PoemSheet::TitleElement; // the element the last run's move left
     int m_requested = NoRequest;          // a line the rules sent the focus to, not yet there
     bool m_writePending = false;
-    bool m_resetInLine = false; // the reset was pressed in a line; the title's focus follows
     int m_withNews = NoElement; // the element whose description holds news
     QTimer m_newsReading;       // runs from each reading of the news
 };

@@ -167,6 +167,7 @@ private slots:
     void poetsOwnMoveBackIsNotNoticed();
     void resetInTheTitleIsNoticed();
     void resetInALineIsHeardWithTheTitle();
+    void lineNewsIsNoResetForTheTitle();
     void resetNewsGoesWhenTheTitleIsNotEntered();
 };
 
@@ -379,6 +380,16 @@ void TestLineCountDescriber::resetInALineIsHeardWithTheTitle()
     QCOMPARE(sheet.description(Title), QString());
     sheet.run(move(Title, 1));
     sheet.run(move(1, Title));
+    QCOMPARE(sheet.focusedAtOnce(), QString());
+}
+
+// Only the reset's news makes the title say the sheet was emptied: news a line holds as the
+// poet moves to the title (the count of the line before) goes with the move.
+void TestLineCountDescriber::lineNewsIsNoResetForTheTitle()
+{
+    Sheet sheet;
+    sheet.run(leaveFilled(1, u"5"_s, 2));
+    sheet.run(move(2, Title));
     QCOMPARE(sheet.focusedAtOnce(), QString());
 }
 
