@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GtkShellDialogMarker.h"
 
+#include "ToolkitWayland.h"
 #include "WaylandRegistry.h"
 
 #include <QGuiApplication>
@@ -40,15 +41,6 @@ const wl_interface gtkShellInterface = {"gtk_shell1", 1, 1, gtkShellRequests, 1,
 constexpr uint32_t GetGtkSurface = 0;
 constexpr uint32_t SetModal = 1;
 
-wl_display *qtDisplay()
-{
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return nullptr;
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    return native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display"))
-                  : nullptr;
-}
-
 } // namespace
 
 GtkShellDialogMarker *GtkShellDialogMarker::instance()
@@ -67,7 +59,7 @@ GtkShellDialogMarker::GtkShellDialogMarker(wl_display *display, wl_event_queue *
 // never dispatched from here.
 GtkShellDialogMarker *GtkShellDialogMarker::find()
 {
-    wl_display *display = qtDisplay();
+    wl_display *display = toolkitWaylandDisplay();
     if (!display)
         return nullptr;
     wl_event_queue *queue = wl_display_create_queue(display);

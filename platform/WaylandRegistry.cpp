@@ -42,6 +42,12 @@ WaylandRegistry::~WaylandRegistry()
     wl_registry_destroy(m_registry);
 }
 
+bool WaylandRegistry::hasGlobal(std::string_view interface) const
+{
+    return std::any_of(m_globals.cbegin(), m_globals.cend(),
+                       [interface](const Global &global) { return global.interface == interface; });
+}
+
 std::vector<void *> WaylandRegistry::bindAll(const wl_interface *interface, uint32_t version) const
 {
     std::vector<void *> bound;

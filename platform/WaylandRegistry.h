@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct wl_display;
@@ -29,6 +30,8 @@ public:
     // Whether the compositor answered: nothing is listed otherwise.
     bool listed() const { return m_listed; }
 
+    // Whether the compositor offers a global of the interface named INTERFACE, at any version.
+    bool hasGlobal(std::string_view interface) const;
     // Binds, at VERSION, each global of INTERFACE offered at VERSION or above.
     std::vector<void *> bindAll(const wl_interface *interface, uint32_t version) const;
     // The first of them alone; null when there is none.

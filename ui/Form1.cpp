@@ -8,7 +8,7 @@
 #include "FocusGate.h"
 #include "Form2.h"
 #include "LineCountDescriber.h"
-#include "ModalDialogHint.h"
+#include "MessageBox.h"
 #include "PoemComposer.h"
 #include "SheetFonts.h"
 #include "SheetLayout.h"
@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -34,18 +33,6 @@ namespace Velmorin {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QMessageBox::StandardButton showMessage(QWidget *parent, const QString &prompt,
-                                        const QString &title, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton)
-{
-    QMessageBox box(QMessageBox::Information, title, prompt, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(defaultButton);
-    // Opens centred over the main window under GNOME Shell too (see ModalDialogHint).
-    ModalDialogHint::install(&box);
-    return QMessageBox::StandardButton(box.exec());
-}
 
 // A label that shows something but reacts to nothing.
 QLabel *createPlainLabel(const QString &text, const QRect &geometry, const QFont &font,
@@ -373,8 +360,8 @@ void Form1::mouseMoveEvent(QMouseEvent *)
 void Form1::compose()
 {
     if (title().isEmpty()) {
-        showMessage(this, u"Lütfen başlık kısmını doldurunuz..."_s, u"Uyarı"_s, QMessageBox::Ok,
-                    QMessageBox::Ok);
+        MessageBox::ask(this, u"Lütfen başlık kısmını doldurunuz..."_s, u"Uyarı"_s, QMessageBox::Ok,
+                        QMessageBox::Ok);
         activateAgain();
         requestTitleFocus();
         return;
@@ -393,8 +380,8 @@ void Form1::compose()
 void Form1::confirmExit()
 {
     const QMessageBox::StandardButton answer =
-        showMessage(this, u"Çıkmak istediğinize emin misiniz?"_s, u"Çıkış Onayı"_s,
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        MessageBox::ask(this, u"Çıkmak istediğinize emin misiniz?"_s, u"Çıkış Onayı"_s,
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes) {
         activateAgain();
         return;
@@ -405,7 +392,8 @@ void Form1::confirmExit()
 
 void Form1::showAbout()
 {
-    showMessage(this, u"   .:: Drevanto ::."_s, u"Hakkımda"_s, QMessageBox::Ok, QMessageBox::Ok);
+    MessageBox::ask(this, u"   .:: Drevanto ::."_s, u"Hakkımda"_s, QMessageBox::Ok,
+                    QMessageBox::Ok);
     activateAgain();
 }
 

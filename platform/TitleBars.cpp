@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TitleBars.h"
+
+#include "ToolkitWayland.h"
+#include "WaylandRegistry.h"
+
+#include <QGuiApplication>
+#include <wayland-client.h>
+
+namespace Velmorin {
+
+namespace {
+
+// The protocol by which the toolkit asks a compositor to draw a window's decorations; Qt asks
+// for them wherever it is offered and draws its own only where it is not.
+constexpr char DecorationManager[] = "zxdg_decoration_manager_v1";
+
+bool serverDecorationsOffered()
+{
+    wl_display *display = toolkitWaylandDisplay();
+    if (!display)
+        return false;
+    wl_event_queue *queue = wl_display_create_queue(display);
+    bool offered = false;
+    {
+        const WaylandRegistry registry(display, queue);
+        offered = registry.hasGlobal(DecorationManager);
+    }
+    wl_event_queue_destroy(queue);
+    return offered;
+}
+
+} // namespace
+
+TitleBarPainter titleBarPainter(QStringView platform, bool serverDecorationsOffered)
+{
+    const bool wayland = platform.startsWith(u"wayland");
+    return wayland && !serverDecorationsOffered ? TitleBarPainter::Program
+                                                : TitleBarPainter::Desktop;
+}
+
+TitleBarPainter titleBarPainter()
+{
+    static const TitleBarPainter painter = [] {
+        const QString platform = QGuiApplication::platformName();
+        return titleBarPainter(platform, platform.startsWith(QLatin1String("wayland")) &&
+                                             serverDecorationsOffered());
+    }();
+    return painter;
+}
+
+} // namespace Velmorin

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "InkHelpers.h"
+#include "MessageBox.h"
+#include "SheetTestHelpers.h"
+#include "TitleBars.h"
+#include "TurkishTranslation.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace SheetTest;
+using Velmorin::MessageBox;
+using Velmorin::TitleBarPainter;
+
+// The program's message boxes where the desktop draws no title bars (Weston, GNOME Shell's
+// mutter under Wayland): the box draws its own title row.
+class TestMessageBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void titleRowShowsTheWholeTitle_data();
+    void titleRowShowsTheWholeTitle();
+    void titleRowOffersCloseAlone_data();
+    void titleRowOffersCloseAlone();
+    void closeAnswersAsEscape_data();
+    void closeAnswersAsEscape();
+    void desktopTitleBarLeavesTheBoxAlone();
+};
+
+namespace {
+
+// The program's three boxes: prompt, title, buttons, default; and what closing one answers.
+void addTheProgramsBoxes()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+    QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+    QTest::addColumn<QMessageBox::StandardButton>("closedAnswer");
+    QTest::newRow("about box") << u"   .:: Drevanto ::."_s << u"Hakkımda"_s
+                               << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok
+                               << QMessageBox::Ok;
+    QTest::newRow("exit question")
+        << u"Çıkmak istediğinize emin misiniz?"_s << u"Çıkış Onayı"_s
+        << (QMessageBox::Yes | QMessageBox::No) << QMessageBox::Yes << QMessageBox::No;
+    QTest::newRow("empty-title warning")
+        << u"Lütfen başlık kısmını doldurunuz..."_s << u"Uyarı"_s
+        << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok << QMessageBox::Ok;
+}
+
+struct BoxRow {
+    QString prompt;
+    QString title;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+};
+
+BoxRow fetchBox()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    QFETCH(QMessageBox::StandardButtons, buttons);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+    return {prompt, title, buttons, defaultButton};
+}
+
+QToolButton *closeButtonOf(QMessageBox &box)
+{
+    return box.findChild<QToolButton *>(u"closeButton"_s);
+}
+
+// The title alone, drawn as the row draws it at the screen's scale, on the row's background:
+// where its ink lies.
+QRect titleInkDrawnAlone(const QString &title, const QRect &row, const QPalette &palette,
+                         qreal ratio)
+{
+    QImage image(row.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette.color(QPalette::Button));
+    QPainter painter(&image);
+    painter.setFont(QApplication::font("QMdiSubWindowTitleBar"));
+    painter.setPen(palette.color(QPalette::ButtonText));
+    painter.drawText(QRect(QPoint(), row.size()), Qt::AlignCenter | Qt::TextSingleLine, title);
+    painter.end();
+    return inkWithin({image, ratio}, QRect(QPoint(), row.size()),
+                     palette.color(QPalette::Button).rgb());
+}
+
+} // namespace
+
+void TestMessageBox::initTestCase()
+{
+    Velmorin::installTurkishTranslation(*qApp);
+}
+
+void TestMessageBox::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestMessageBox::titleRowShowsTheWholeTitle_data()
+{
+    addTheProgramsBoxes();
+}
+
+// The title is drawn whole, centred, clear of the close button, and nothing of the box's own
+// content lies under the row.
+void TestMessageBox::titleRowShowsTheWholeTitle()
+{
+    const BoxRow wanted = fetchBox();
+    MessageBox box(wanted.prompt, wanted.title, wanted.buttons, wanted.defaultButton, nullptr,
+                   TitleBarPainter::Program);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
+    const QRect row = box.titleRow();
+    QCOMPARE(row.topLeft(), QPoint(0, 0));
+    QCOMPARE(row.width(), box.width());
+
+    // Between the frame's left side and the close button, above the line under the row.
+    QToolButton *close = closeButtonOf(box);
+    QVERIFY(close);
+    const QRect titleArea(QPoint(1, 1), QPoint(close->geometry().left() - 1, row.bottom() - 1));
+    const Rendering rendering = render(&box);
+    const QRect drawn =
+        inkWithin(rendering, titleArea, box.palette().color(QPalette::Button).rgb());
+    const QRect alone = titleInkDrawnAlone(wanted.title, row, box.palette(), rendering.ratio);
+    QVERIFY2(!alone.isEmpty(), "the title alone leaves no ink");
+    QCOMPARE(drawn, alone);
+
+    for (QWidget *content : box.findChildren<QWidget *>()) {
+        const QRect inBox(content->mapTo(&box, QPoint()), content->size());
+        if (content != close && content->isVisible())
+            QVERIFY2(inBox.top() > row.bottom(),
+                     qPrintable(content->metaObject()->className() + u" reaches into the row"_s));
+    }
+}
+
+void TestMessageBox::titleRowOffersCloseAlone_data()
+{
+    addTheProgramsBoxes();
+}
+
+// One button in the row, and it closes: no minimize, no maximize; it leaves the keyboard with
+// the box's own buttons, and a screen reader hears what it does.
+void TestMessageBox::titleRowOffersCloseAlone()
+{
+    const BoxRow wanted = fetchBox();
+    MessageBox box(wanted.prompt, wanted.title, wanted.buttons, wanted.defaultButton, nullptr,
+                   TitleBarPainter::Program);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QList<QAbstractButton *> inRow;
+    for (QAbstractButton *button : box.findChildren<QAbstractButton *>()) {
+        const QRect inBox(button->mapTo(&box, QPoint()), button->size());
+        if (button->isVisible() && inBox.intersects(box.titleRow()))
+            inRow << button;
+    }
+    QCOMPARE(inRow.size(), 1);
+    QCOMPARE(inRow.first(), closeButtonOf(box));
+    QVERIFY(box.titleRow().contains(inRow.first()->geometry()));
+    QCOMPARE(inRow.first()->geometry().right(), box.width() - 1 - 3);
+    QCOMPARE(inRow.first()->accessibleName(), u"Kapat"_s);
+    QCOMPARE(inRow.first()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(box.focusWidget(), box.button(wanted.defaultButton));
+}
+
+void TestMessageBox::closeAnswersAsEscape_data()
+{
+    addTheProgramsBoxes();
+}
+
+// The close button answers as Escape does: the exit question closed is answered Hayır, never
+// Evet, the default.
+void TestMessageBox::closeAnswersAsEscape()
+{
+    const BoxRow wanted = fetchBox();
+    QFETCH(QMessageBox::StandardButton, closedAnswer);
+    MessageBox box(wanted.prompt, wanted.title, wanted.buttons, wanted.defaultButton, nullptr,
+                   TitleBarPainter::Program);
+    const WhenModalOpens closing([](QWidget *modal) {
+        QToolButton *close = modal->findChild<QToolButton *>(u"closeButton"_s);
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    QCOMPARE(QMessageBox::StandardButton(box.exec()), closedAnswer);
+}
+
+// Where the desktop draws the title bar, the box is the toolkit's as it is.
+void TestMessageBox::desktopTitleBarLeavesTheBoxAlone()
+{
+    MessageBox box(u"   .:: Drevanto ::."_s, u"Hakkımda"_s, QMessageBox::Ok, QMessageBox::Ok,
+                   nullptr, TitleBarPainter::Desktop);
+    QVERIFY(!box.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(box.titleRow().isEmpty());
+    QCOMPARE(box.contentsMargins(), QMargins());
+    QCOMPARE(closeButtonOf(box), nullptr);
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MessageBox.h"
+
+#include "ModalDialogHint.h"
+#include "TitleBars.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QWindow>
+
+namespace Velmorin {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int RowHeight = 26;
+constexpr int CloseButtonSize = 20;
+// Between the close button and the box's right edge: the button stays clear of the centred
+// title (see titleFont()).
+constexpr int CloseButtonMargin = 3;
+
+// The font the toolkit sizes a box by: it makes a box at least as wide as its title in this
+// font and 50 pixels more, which leaves 25 on either side of a centred title, room for the
+// close button and its margin.
+QFont titleFont()
+{
+    return QApplication::font("QMdiSubWindowTitleBar");
+}
+
+} // namespace
+
+MessageBox::MessageBox(const QString &prompt, const QString &title, StandardButtons buttons,
+                       StandardButton defaultButton, QWidget *parent, TitleBarPainter titleBar)
+    : QMessageBox(QMessageBox::Information, title, prompt, buttons, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setDefaultButton(defaultButton);
+    if (titleBar == TitleBarPainter::Program)
+        drawTitleRow();
+}
+
+QMessageBox::StandardButton MessageBox::ask(QWidget *parent, const QString &prompt,
+                                            const QString &title, StandardButtons buttons,
+                                            StandardButton defaultButton)
+{
+    MessageBox box(prompt, title, buttons, defaultButton, parent, titleBarPainter());
+    // Opens centred over the main window under GNOME Shell too (see ModalDialogHint).
+    ModalDialogHint::install(&box);
+    return StandardButton(box.exec());
+}
+
+void MessageBox::drawTitleRow()
+{
+    setWindowFlag(Qt::FramelessWindowHint);
+    // The box's own layout keeps below the row; the toolkit's sizing counts the row in.
+    setContentsMargins(0, RowHeight, 0, 0);
+    m_closeButton = new QToolButton(this);
+    m_closeButton->setObjectName(u"closeButton"_s);
+    m_closeButton->setText(u"×"_s);
+    m_closeButton->setToolTip(u"Kapat"_s);
+    m_closeButton->setAccessibleName(u"Kapat"_s);
+    m_closeButton->setAutoRaise(true);
+    // The keyboard stays with the box's own buttons: Return answers the default.
+    m_closeButton->setFocusPolicy(Qt::NoFocus);
+    // A box closed answers as Escape does: Tamam, or Hayır for the exit question.
+    connect(m_closeButton, &QToolButton::clicked, this, &QWidget::close);
+}
+
+QRect MessageBox::titleRow() const
+{
+    return m_closeButton ? QRect(0, 0, width(), RowHeight) : QRect();
+}
+
+void MessageBox::resizeEvent(QResizeEvent *event)
+{
+    QMessageBox::resizeEvent(event);
+    if (m_closeButton)
+        m_closeButton->setGeometry(width() - CloseButtonMargin - CloseButtonSize,
+                                   (RowHeight - CloseButtonSize) / 2, CloseButtonSize,
+                                   CloseButtonSize);
+}
+
+void MessageBox::paintEvent(QPaintEvent *event)
+{
+    QMessageBox::paintEvent(event);
+    if (!m_closeButton)
+        return;
+    QPainter painter(this);
+    const QRect row = titleRow();
+    painter.fillRect(row, palette().color(QPalette::Button));
+    painter.setFont(titleFont());
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(row, Qt::AlignCenter | Qt::TextSingleLine, windowTitle());
+    // One device pixel at any scale: under the row, and round the frameless box.
+    painter.setPen(QPen(palette().color(QPalette::Mid), 0));
+    painter.drawLine(row.bottomLeft(), row.bottomRight());
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void MessageBox::mousePressEvent(QMouseEvent *event)
+{
+    if (m_closeButton && event->button() == Qt::LeftButton &&
+        titleRow().contains(event->position().toPoint()) && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return;
+    }
+    QMessageBox::mousePressEvent(event);
+}
+
+} // namespace Velmorin
