@@ -13,9 +13,10 @@ A text box reads as its content, a label as its caption.
         Waits until every widget named by its place shows its TEXT. A TEXT that starts with
         "re:" is a regular expression that the whole of what it shows must match. Exit
         status 1 when one still differs at the end, with what it showed.
-    atspi_probe.py PID dialog TIMEOUT TITLE PROMPT DEFAULT OTHER
+    atspi_probe.py PID dialog TIMEOUT TITLE PROMPT DEFAULT OTHER [MORE ...]
         Waits for a message box titled TITLE that says PROMPT and offers exactly the
-        buttons DEFAULT and OTHER, DEFAULT being the one that Return presses.
+        buttons DEFAULT and OTHER (and MORE: the close button of a title row the box draws
+        itself), DEFAULT being the one that Return presses.
     atspi_probe.py PID textend TIMEOUT X Y W H
         Asks the text box at that place, at the end of its text and just past it, for the
         character, word, sentence and line there and before and after it, and for its
@@ -38,6 +39,8 @@ A text box reads as its content, a label as its caption.
         Prints the text of the text box named NAME in the window titled WINDOW, once there.
     atspi_probe.py PID gone TIMEOUT WINDOW
         Waits until the program shows no window titled WINDOW.
+    atspi_probe.py PID tooltip TIMEOUT TEXT
+        Waits until the program shows a tooltip that reads TEXT.
     atspi_probe.py PID dump
         Prints the program's accessibility tree.
 
@@ -236,7 +239,7 @@ def command_expect(pid, timeout, items, read=shown_text, shows="shows"):
     return 0 if ok else 1
 
 
-def command_dialog(pid, timeout, title, prompt, default_button, other_button):
+def command_dialog(pid, timeout, title, prompt, default_button, other_button, *more):
     def attempt():
         problems = []
         boxes = [w for w in top_levels(find_application(pid)) if name(w) == title]
@@ -249,8 +252,9 @@ def command_dialog(pid, timeout, title, prompt, default_button, other_button):
             problems.append(f"the box says {texts!r}, expected {prompt!r}")
         buttons = [w for w in widgets if role_of(w) == pyatspi.ROLE_PUSH_BUTTON]
         names = sorted(name(b) for b in buttons)
-        if names != sorted([default_button, other_button]):
-            problems.append(f"buttons {names!r}, expected {[default_button, other_button]!r}")
+        wanted = sorted([default_button, other_button, *more])
+        if names != wanted:
+            problems.append(f"buttons {names!r}, expected {wanted!r}")
         defaults = [name(b) for b in buttons
                     if b.getState().contains(pyatspi.STATE_IS_DEFAULT)]
         if defaults != [default_button]:
@@ -401,6 +405,15 @@ def command_gone(pid, timeout, title):
     return report(ok, None if ok else f"the window {title!r} is still there")
 
 
+def command_tooltip(pid, timeout, text):
+    def shown():
+        tips = [name(window) for window in top_levels(find_application(pid))
+                if role_of(window) == pyatspi.ROLE_TOOL_TIP]
+        return text in tips, tips
+    ok, tips = wait_for(timeout, shown)
+    return report(ok, None if ok else f"no tooltip {text!r} (tooltips shown: {tips})")
+
+
 def command_dump(pid):
     app = find_application(pid)
     if app is None:
@@ -446,7 +459,7 @@ def main(argv):
         return command_describe(pid, timeout, places_and_texts(args))
     if command == "press" and len(args) == 4:
         return command_press_at(pid, timeout, tuple(int(v) for v in args))
-    if command == "dialog" and len(args) == 4:
+    if command == "dialog" and len(args) >= 4:
         return command_dialog(pid, timeout, *args)
     if command == "settext" and len(args) == 5:
         return command_settext(pid, timeout, tuple(int(v) for v in args[:4]), args[4])
@@ -460,6 +473,8 @@ def main(argv):
         return command_text(pid, timeout, *args)
     if command == "gone" and len(args) == 1:
         return command_gone(pid, timeout, args[0])
+    if command == "tooltip" and len(args) == 1:
+        return command_tooltip(pid, timeout, args[0])
     return usage()
 
 

@@ -23,12 +23,17 @@
 #     x-place   with "bus": the program's windows are X windows (Xwayland), whose places the
 #               checks read (tests/e2e/checks/places.sh)
 #     window-list with "bus": the compositor lists its windows' places (desktop_windows)
+#     pointer   with "bus": the session moves the pointer (session_pointer_to X Y, in logical
+#               pixels of a screen at SESSION_SCREEN_SCALE), and the labels' colours and the
+#               tooltips are checked under it after each modal window (checks/pointer.sh)
 #     screen    with "bus", on a scaled desktop: its screenshot of the sheet must show even
 #               frames and text as sharp as drawn natively (tests/e2e/checks/screen.sh)
 #   and may set SESSION_PLUGIN (the Qt platform plugin the program must load there, a
 #   library name in its memory map), SESSION_PLATFORM (QT_QPA_PLATFORM for the program),
 #   SESSION_TITLE (the step that starts it), SESSION_BUS_FIRST=1 (a desktop that answers on
-#   the session bus needs it before it starts), and the places rules of checks/places.sh.
+#   the session bus needs it before it starts), SESSION_OWN_TITLE_ROWS=1 (a Wayland compositor
+#   that draws no title bars: the message boxes draw their own title row, with a close button),
+#   and the places rules of checks/places.sh.
 # The sheet's facts (places, titles, poems) are in tests/e2e/sheet.sh.
 # Set VELMORIN_E2E_KEEP=1 to keep the work folder (logs, screenshots) after a pass too.
 
@@ -74,6 +79,7 @@ SESSION_CAN=()
 SESSION_PLUGIN=""
 SESSION_PLATFORM=""
 SESSION_BUS_FIRST=0
+SESSION_OWN_TITLE_ROWS=""
 SESSION_START=session_start
 
 # What the desktop kinds (gnome-shell, kwin, sway, each also -scaled) share: the desktop NAME

@@ -4,6 +4,11 @@
 
     screen_check.py SCREEN SCALE [REFERENCE]
     screen_check.py --shown SCREEN SCALE      only whether SCREEN shows the sheet yet
+    screen_check.py --origin SCREEN SCALE     where the sheet's top left is: "X Y", logical
+    screen_check.py --lit REST NOW SCALE X Y W H
+                                              whether the text drawn blue in X Y W H
+                                              (logical pixels of the screen) on REST is white
+                                              on NOW: a command label under the pointer
 
 SCREEN is a screenshot in the screen's own pixels (any format ImageMagick reads) with the main
 window shown whole and nothing over it; SCALE the screen's scale (1.5: 150 %). The sheet is
@@ -51,6 +56,9 @@ SIDE_SPREAD = 45
 # Text pixels: red and green low (the labels are pure blue); at full strength: nearly none.
 INK, FULL_INK = 150, 40
 SHARPNESS_ALLOWANCE = 0.05
+# A command label's text at rest is blue: red and green below this, blue above 255 less it;
+# lit (white under the pointer), its pixels average at least LIT in every channel.
+BLUE_TEXT, LIT = 100, 200
 
 
 class Screen:
@@ -146,9 +154,36 @@ def sheet_of(path, scale):
     return screen, origin
 
 
+def lit(rest_path, now_path, scale, area):
+    """The mean colour, on NOW, of the pixels of AREA that are blue text on REST; whether it
+    is white."""
+    rest, now = Screen(rest_path), Screen(now_path)
+    x, y, w, h = area
+    ink = [(px, py)
+           for py in range(round(y * scale), round((y + h) * scale))
+           for px in range(round(x * scale), round((x + w) * scale))
+           if rest.rgb(px, py)[0] < BLUE_TEXT and rest.rgb(px, py)[1] < BLUE_TEXT
+           and rest.rgb(px, py)[2] > 255 - BLUE_TEXT]
+    if not ink:
+        print(f"FAIL: no blue text in {area} on {rest_path}")
+        return False
+    mean = [sum(now.rgb(px, py)[c] for px, py in ink) // len(ink) for c in range(3)]
+    print(f"the {len(ink)} pixels of blue text at rest are now, on average, rgb{tuple(mean)}")
+    return min(mean) >= LIT
+
+
 def main():
     if sys.argv[1] == "--shown":
         sys.exit(0 if find_sheet(Screen(sys.argv[2]), float(sys.argv[3])) else 1)
+    if sys.argv[1] == "--origin":
+        origin = find_sheet(Screen(sys.argv[2]), float(sys.argv[3]))
+        if origin is None:
+            sys.exit(2)
+        print(f"{origin[0]:.0f} {origin[1]:.0f}")
+        sys.exit(0)
+    if sys.argv[1] == "--lit":
+        area = tuple(float(v) for v in sys.argv[5:9])
+        sys.exit(0 if lit(sys.argv[2], sys.argv[3], float(sys.argv[4]), area) else 1)
     path, scale = sys.argv[1], float(sys.argv[2])
     reference = sys.argv[3] if len(sys.argv) > 3 else None
     screen, origin = sheet_of(path, scale)

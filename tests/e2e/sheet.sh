@@ -15,8 +15,12 @@ CONFIRM_TITLE='Çıkış Onayı'
 CONFIRM_PROMPT='Çıkmak istediğinize emin misiniz?'
 CONFIRM_BUTTONS=(Evet Hayır) # the default first
 ABOUT_TITLE='Hakkımda'
+WARNING_TITLE='Uyarı' # the empty title's
+OK_BUTTON='Tamam'
+ROW_CLOSE_BUTTON='Kapat' # of the title row a box draws where the compositor draws none
 TITLE_NAME='Şiirin başlığı' # the names a screen reader reads for the boxes
 line_name() { printf '%s. mısra' "$1"; }
+line_tooltip() { printf '%s. Mısra' "$1"; } # what a line's tooltip shows
 RESET_SAID='Alanlar boşaltıldı.'
 
 TITLE_BOX=(342 31 185 25)
@@ -27,6 +31,7 @@ LINE_BOX=(
     "43 362 345 25" "43 396 345 25"
 )
 LINE_BOX[17]="485 74 345 25" # the first of the right column, whose frame the screenshot checks
+LINE_BOX[20]="485 170 345 25" # the last of the right column's first stanza, its tooltip shown
 COUNTER=(
     ""
     "14 79 25 25" "14 111 25 25" "14 143 25 25" "14 175 25 25"

@@ -259,3 +259,16 @@ display_start() {
         ;;
     esac
 }
+
+# Moves Weston's pointer to X Y, logical pixels of its screen at SCALE, through its Xvfb.
+# Weston 10's X11 backend passes each motion on as a step from the one before, which the edges
+# of its screen stop: the pointer Xvfb starts with in the middle of the screen, Weston's own at
+# its corner, the two disagree until both are driven into the same corner, far side first.
+weston_pointer_to() {
+    local x=$1 y=$2 scale=$3
+    if [ -z "${WESTON_POINTER_MET:-}" ]; then
+        DISPLAY=$DISPLAY_SCREEN xdotool mousemove 100000 100000 mousemove 0 0 || return 1
+        WESTON_POINTER_MET=1
+    fi
+    DISPLAY=$DISPLAY_SCREEN xdotool mousemove $((x * scale)) $((y * scale))
+}

@@ -4,7 +4,8 @@
 # sourced by tests/e2e/e2e.sh in sessions that can "bus": the text of the title and of
 # three lines set, the focus moved from box to box, the counters and capitals read, YAZDIR
 # pressed and the preview's text read, the preview closed with its KAPAT, KAPAT pressed and
-# the exit question answered Evet.
+# the exit question answered Evet. Where the session moves the pointer, the command labels and
+# the tooltips are checked under it after each kind of modal window (checks/pointer.sh).
 #
 # The compositor places the window (a Wayland program cannot); the program still keeps its
 # size, its frameless look and everything inside it, which the checks hold it to. On a
@@ -15,6 +16,8 @@
 source "$HERE/checks/places.sh"
 # shellcheck source=screen.sh
 source "$HERE/checks/screen.sh"
+# shellcheck source=pointer.sh
+source "$HERE/checks/pointer.sh"
 
 OPEN_LINE=$((BUS_LEFT_LINES + 1))
 
@@ -30,6 +33,16 @@ focus_line() {
     local place
     read -ra place <<<"${LINE_BOX[$1]}"
     probe focus "${place[@]}" || fail "line $1 does not take the focus"
+}
+
+# Presses LABEL, which opens the one-button box TITLE, and closes that box with its button.
+open_and_answer_box() {
+    local label=$1 title=$2
+    step "Pressing $label, closing '$title' with $OK_BUTTON"
+    probe press "$MAIN_TITLE" "$label" || fail "$label cannot be pressed"
+    probe press "$title" "$OK_BUTTON" || fail "no box '$title' to answer with $OK_BUTTON"
+    probe gone "$title" || fail "the box '$title' is still there"
+    ok "'$title' opened and closed"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -55,6 +68,14 @@ ok "window '$MAIN_TITLE', ${width}x${height}, through Qt's $plugin plugin"
 main_place_holds
 if can screen; then
     keep_sheet_shot
+fi
+if can pointer; then
+    sheet_found_on_screen
+    pointer_works "start-up"
+    open_and_answer_box YAZDIR "$WARNING_TITLE" # the title is still empty
+    pointer_works "the empty-title warning"
+    open_and_answer_box HAKKIMDA "$ABOUT_TITLE"
+    pointer_works "the about box"
 fi
 
 step "Writing the title and leaving it for line 1"
@@ -100,11 +121,22 @@ probe gone "$PREVIEW_TITLE" || fail "the preview is still there"
 expect_line "$OPEN_LINE" "${TYPED[$OPEN_LINE]}"
 checks_hold || fail "the open line changed while the preview was open"
 ok "the preview is gone; line $OPEN_LINE still reads '${TYPED[$OPEN_LINE]}'"
+can pointer && pointer_works "the preview"
+
+if can pointer; then
+    step "Pressing KAPAT and answering Hayır"
+    probe press "$MAIN_TITLE" KAPAT || fail "KAPAT cannot be pressed"
+    probe press "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[1]}" || fail "Hayır cannot be pressed"
+    probe gone "$CONFIRM_TITLE" || fail "the exit question is still there"
+    pointer_works "the exit question answered Hayır"
+fi
 
 step "Pressing KAPAT and answering Evet"
 probe press "$MAIN_TITLE" KAPAT || fail "KAPAT cannot be pressed"
-probe dialog "$CONFIRM_TITLE" "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[@]}" ||
-    fail "the exit question is not as expected"
+# Where the compositor draws no title bars (SESSION_OWN_TITLE_ROWS=1), the box draws its own
+# row, with a close button; elsewhere the compositor's title bar is the box's.
+probe dialog "$CONFIRM_TITLE" "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[@]}" \
+    ${SESSION_OWN_TITLE_ROWS:+"$ROW_CLOSE_BUTTON"} || fail "the exit question is not as expected"
 question_place_holds
 probe press "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[0]}" || fail "Evet cannot be pressed"
 program_ends_well "$WAIT_UI"

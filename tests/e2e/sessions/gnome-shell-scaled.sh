@@ -6,3 +6,4 @@
 SESSION_TOOLS=(gnome-shell gsettings)
 SESSION_PREVIEW_PLACE=over
 desktop_kind gnome-shell 1.5 "GNOME Shell"
+SESSION_OWN_TITLE_ROWS=1 # mutter draws no title bars for Wayland programs
