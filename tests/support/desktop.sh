@@ -16,9 +16,15 @@
 #   desktop_windows
 #     The compositor's windows, one a line: X Y WIDTH HEIGHT TITLE (logical pixels, frame
 #     included).
+#   desktop_pointer_to X Y
+#     Moves the pointer to X Y (logical pixels) on sway, which runs without a pointer of its
+#     own: through a virtual pointer (VELMORIN_VIRTUAL_POINTER, tests/e2e/virtual_pointer.cpp),
+#     started at the first move and kept for the rest of the run (DESKTOP_POINTER_PID).
 
 DESKTOP=""
 DESKTOP_SCALE=1
+DESKTOP_SIZE=""
+DESKTOP_POINTER_PID=""
 DESKTOP_LOG=""
 DESKTOP_USER=() # how to run a command as the compositor's user, when that is not ours
 DESKTOP_HELPER="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop.py"
@@ -27,7 +33,7 @@ desktop_start() {
     local name=$1 logs=$2 size=$3 scale=${4:-1}
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
     # shellcheck disable=SC2034 # the scale is read by the checks of the screen
-    DESKTOP=$name DESKTOP_SCALE=$scale
+    DESKTOP=$name DESKTOP_SCALE=$scale DESKTOP_SIZE=$size
     # Software rendering on a shared machine: one rendering thread.
     export LP_NUM_THREADS=1 XDG_SESSION_TYPE=wayland
     # The folder of X's sockets, which a booted system makes (KWin 6 wants it there; in a
@@ -110,6 +116,18 @@ desktop_windows() {
     gnome-shell) timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" gnome-windows ;;
     *) return 1 ;;
     esac
+}
+
+desktop_pointer_to() {
+    local answer
+    if [ -z "$DESKTOP_POINTER_PID" ]; then
+        [ -x "${VELMORIN_VIRTUAL_POINTER:-}" ] || return 1
+        coproc DESKTOP_POINTER { "$VELMORIN_VIRTUAL_POINTER"; }
+        DESKTOP_POINTER_PID=$DESKTOP_POINTER_PID
+        DISPLAY_PIDS+=("$DESKTOP_POINTER_PID")
+    fi
+    echo "$1 $2 ${DESKTOP_SIZE%x*} ${DESKTOP_SIZE#*x}" >&"${DESKTOP_POINTER[1]}" &&
+        read -r -t 5 answer <&"${DESKTOP_POINTER[0]}" && [ "$answer" = ok ]
 }
 
 # sway refuses to run as root: as root, it runs as nobody, in a runtime folder of its own
