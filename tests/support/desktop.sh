@@ -122,8 +122,8 @@ desktop_pointer_to() {
     local answer
     if [ -z "$DESKTOP_POINTER_PID" ]; then
         [ -x "${VELMORIN_VIRTUAL_POINTER:-}" ] || return 1
+        # Sets DESKTOP_POINTER (its standard output and input) and DESKTOP_POINTER_PID.
         coproc DESKTOP_POINTER { "$VELMORIN_VIRTUAL_POINTER"; }
-        DESKTOP_POINTER_PID=$DESKTOP_POINTER_PID
         DISPLAY_PIDS+=("$DESKTOP_POINTER_PID")
     fi
     echo "$1 $2 ${DESKTOP_SIZE%x*} ${DESKTOP_SIZE#*x}" >&"${DESKTOP_POINTER[1]}" &&
