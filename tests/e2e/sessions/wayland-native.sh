@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Weston without X, the program told QT_QPA_PLATFORM=wayland; reached through the
-# accessibility bus only. Sourced by tests/e2e/e2e.sh.
+# accessibility bus, and the pointer moved over its windows. Sourced by tests/e2e/e2e.sh.
 SESSION_TOOLS=(Xvfb weston xdotool import)
 SESSION_CAN=(bus compositor pointer)
 SESSION_SCREEN_SCALE=1

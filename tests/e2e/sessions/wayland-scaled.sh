@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Weston at scale 2 with its Xwayland, no platform chosen: X is reachable, but through it the
 # picture would be drawn at scale 1 and enlarged, so the program must choose Wayland itself.
-# Reached through the accessibility bus only. Sourced by tests/e2e/e2e.sh.
+# Reached through the accessibility bus, and the pointer moved over its windows. Sourced by
+# tests/e2e/e2e.sh.
 SESSION_TOOLS=(Xvfb weston xdotool import Xwayland)
 SESSION_CAN=(bus compositor pointer)
 SESSION_SCREEN_SCALE=2
