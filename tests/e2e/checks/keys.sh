@@ -275,7 +275,11 @@ xdotool key --clearmodifiers --delay 80 k Tab
 expect_line 9 ZZK
 expect_counter 9 0
 checks_hold || fail "keys typed after the about box did not reach line 9"
-ok "line 9, typed into and left, reads ZZK"
+# No element of the sheet became a window of its own on the box's account (the toolkit makes
+# every sibling native once one widget asks for its native window).
+children=$(xwininfo -children -id "$MAIN" | sed -n 's/^ *\([0-9]*\) child.*/\1/p')
+[ "$children" = 0 ] || fail "after the about box the main window has $children X windows inside"
+ok "line 9, typed into and left, reads ZZK; the main window has no X windows inside"
 
 step "Clicking KAPAT in the main window"
 open_box "$CONFIRM_TITLE" "${CLOSE_LABEL[@]}"
