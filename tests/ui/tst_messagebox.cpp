@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace SheetTest;
@@ -54,20 +55,15 @@ void addTheProgramsBoxes()
         << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok << QMessageBox::Ok;
 }
 
-struct BoxRow {
-    QString prompt;
-    QString title;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton;
-};
-
-BoxRow fetchBox()
+// The box of the current data row, drawing its own title row.
+std::unique_ptr<MessageBox> boxOfThisRow()
 {
     QFETCH(QString, prompt);
     QFETCH(QString, title);
     QFETCH(QMessageBox::StandardButtons, buttons);
     QFETCH(QMessageBox::StandardButton, defaultButton);
-    return {prompt, title, buttons, defaultButton};
+    return std::make_unique<MessageBox>(prompt, title, buttons, defaultButton, nullptr,
+                                        TitleBarPainter::Program);
 }
 
 QToolButton *closeButtonOf(QMessageBox &box)
@@ -113,9 +109,8 @@ void TestMessageBox::titleRowShowsTheWholeTitle_data()
 // content lies under the row.
 void TestMessageBox::titleRowShowsTheWholeTitle()
 {
-    const BoxRow wanted = fetchBox();
-    MessageBox box(wanted.prompt, wanted.title, wanted.buttons, wanted.defaultButton, nullptr,
-                   TitleBarPainter::Program);
+    const std::unique_ptr<MessageBox> shown = boxOfThisRow();
+    MessageBox &box = *shown;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -130,7 +125,7 @@ void TestMessageBox::titleRowShowsTheWholeTitle()
     const Rendering rendering = render(&box);
     const QRect drawn =
         inkWithin(rendering, titleArea, box.palette().color(QPalette::Button).rgb());
-    const QRect alone = titleInkDrawnAlone(wanted.title, row, box.palette(), rendering.ratio);
+    const QRect alone = titleInkDrawnAlone(box.windowTitle(), row, box.palette(), rendering.ratio);
     QVERIFY2(!alone.isEmpty(), "the title alone leaves no ink");
     QCOMPARE(drawn, alone);
 
@@ -151,9 +146,9 @@ void TestMessageBox::titleRowOffersCloseAlone_data()
 // the box's own buttons, and a screen reader hears what it does.
 void TestMessageBox::titleRowOffersCloseAlone()
 {
-    const BoxRow wanted = fetchBox();
-    MessageBox box(wanted.prompt, wanted.title, wanted.buttons, wanted.defaultButton, nullptr,
-                   TitleBarPainter::Program);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+    const std::unique_ptr<MessageBox> shown = boxOfThisRow();
+    MessageBox &box = *shown;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QList<QAbstractButton *> inRow;
@@ -168,7 +163,7 @@ void TestMessageBox::titleRowOffersCloseAlone()
     QCOMPARE(inRow.first()->geometry().right(), box.width() - 1 - 3);
     QCOMPARE(inRow.first()->accessibleName(), u"Kapat"_s);
     QCOMPARE(inRow.first()->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(box.focusWidget(), box.button(wanted.defaultButton));
+    QCOMPARE(box.focusWidget(), box.button(defaultButton));
 }
 
 void TestMessageBox::closeAnswersAsEscape_data()
@@ -180,16 +175,14 @@ void TestMessageBox::closeAnswersAsEscape_data()
 // Evet, the default.
 void TestMessageBox::closeAnswersAsEscape()
 {
-    const BoxRow wanted = fetchBox();
     QFETCH(QMessageBox::StandardButton, closedAnswer);
-    MessageBox box(wanted.prompt, wanted.title, wanted.buttons, wanted.defaultButton, nullptr,
-                   TitleBarPainter::Program);
+    const std::unique_ptr<MessageBox> box = boxOfThisRow();
     const WhenModalOpens closing([](QWidget *modal) {
         QToolButton *close = modal->findChild<QToolButton *>(u"closeButton"_s);
         QVERIFY(close);
         QTest::mouseClick(close, Qt::LeftButton);
     });
-    QCOMPARE(QMessageBox::StandardButton(box.exec()), closedAnswer);
+    QCOMPARE(QMessageBox::StandardButton(box->exec()), closedAnswer);
 }
 
 // Where the desktop draws the title bar, the box is the toolkit's as it is.
