@@ -8,7 +8,8 @@
 set -u
 program=${1:?usage: no_display.sh PATH-TO-VELMORIN}
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+free_display=""
+trap 'rm -rf "$runtime"; [ -z "$free_display" ] || rm -f "/tmp/.X$free_display-lock"' EXIT
 chmod 700 "$runtime"
 failed=0
 fail() {
@@ -16,12 +17,16 @@ fail() {
     failed=1
 }
 
-# A display number no server answers on: no lock file, no socket of either kind.
-free_display=1
-while [ -e "/tmp/.X$free_display-lock" ] || [ -e "/tmp/.X11-unix/X$free_display" ] ||
-    grep -q "@/tmp/.X11-unix/X$free_display\$" /proc/net/unix; do
-    free_display=$((free_display + 1))
+# A display number no server answers on: no socket of either kind, and its lock file made
+# here, so that no test running beside this one starts its X server there meanwhile (they
+# take the lowest number free of lock files and sockets: this one starts far above them).
+number=900
+until [ ! -e "/tmp/.X11-unix/X$number" ] &&
+    ! grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix &&
+    (set -o noclobber && echo "$$" >"/tmp/.X$number-lock") 2>/dev/null; do
+    number=$((number + 1))
 done
+free_display=$number
 
 # Runs the program with no display of the machine's in reach, and the settings given.
 run() {
