@@ -29,7 +29,8 @@ sheet_found_on_screen() {
 pointer_to_sheet() {
     local x=$1 y=$2
     [ $# -lt 4 ] || { x=$(($1 + $3 / 2)) y=$(($2 + $4 / 2)); }
-    session_pointer_to $((SHEET_ORIGIN[0] + x)) $((SHEET_ORIGIN[1] + y))
+    session_pointer_to $((SHEET_ORIGIN[0] + x)) $((SHEET_ORIGIN[1] + y)) ||
+        fail "the pointer cannot be moved in this session"
 }
 
 # The pointer moved over the bare window: YAZDIR blue; the screenshot into REST_SHOT.
