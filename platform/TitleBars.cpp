@@ -41,11 +41,9 @@ TitleBarPainter titleBarPainter(QStringView platform, bool serverDecorationsOffe
 
 TitleBarPainter titleBarPainter()
 {
-    static const TitleBarPainter painter = [] {
-        const QString platform = QGuiApplication::platformName();
-        return titleBarPainter(platform, platform.startsWith(QLatin1String("wayland")) &&
-                                             serverDecorationsOffered());
-    }();
+    // Away from Wayland there is no compositor to ask, and the decision needs none.
+    static const TitleBarPainter painter =
+        titleBarPainter(QGuiApplication::platformName(), serverDecorationsOffered());
     return painter;
 }
 

@@ -102,8 +102,8 @@ void MessageBox::paintEvent(QPaintEvent *event)
 
 void MessageBox::mousePressEvent(QMouseEvent *event)
 {
-    if (m_closeButton && event->button() == Qt::LeftButton &&
-        titleRow().contains(event->position().toPoint()) && windowHandle()) {
+    if (event->button() == Qt::LeftButton && titleRow().contains(event->position().toPoint()) &&
+        windowHandle()) {
         windowHandle()->startSystemMove();
         return;
     }

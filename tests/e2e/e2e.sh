@@ -24,8 +24,9 @@
 #               checks read (tests/e2e/checks/places.sh)
 #     window-list with "bus": the compositor lists its windows' places (desktop_windows)
 #     pointer   with "bus": the session moves the pointer (session_pointer_to X Y, in logical
-#               pixels of a screen at SESSION_SCREEN_SCALE), and the labels' colours and the
-#               tooltips are checked under it after each modal window (checks/pointer.sh)
+#               pixels of a screen at SESSION_SCREEN_SCALE, or at a desktop's own scale),
+#               and the labels' colours and the tooltips are checked under it after each
+#               modal window (checks/pointer.sh)
 #     screen    with "bus", on a scaled desktop: its screenshot of the sheet must show even
 #               frames and text as sharp as drawn natively (tests/e2e/checks/screen.sh)
 #   and may set SESSION_PLUGIN (the Qt platform plugin the program must load there, a

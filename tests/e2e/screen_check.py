@@ -5,10 +5,12 @@
     screen_check.py SCREEN SCALE [REFERENCE]
     screen_check.py --shown SCREEN SCALE      only whether SCREEN shows the sheet yet
     screen_check.py --origin SCREEN SCALE     where the sheet's top left is: "X Y", logical
+    screen_check.py --blue SCREEN SCALE X Y W H
+                                              whether text is drawn blue in X Y W H (logical
+                                              pixels of the screen): a command label at rest
     screen_check.py --lit REST NOW SCALE X Y W H
-                                              whether the text drawn blue in X Y W H
-                                              (logical pixels of the screen) on REST is white
-                                              on NOW: a command label under the pointer
+                                              whether the text drawn blue there on REST is
+                                              white on NOW: the label under the pointer
 
 SCREEN is a screenshot in the screen's own pixels (any format ImageMagick reads) with the main
 window shown whole and nothing over it; SCALE the screen's scale (1.5: 150 %). The sheet is
@@ -154,19 +156,30 @@ def sheet_of(path, scale):
     return screen, origin
 
 
-def lit(rest_path, now_path, scale, area):
-    """The mean colour, on NOW, of the pixels of AREA that are blue text on REST; whether it
-    is white."""
-    rest, now = Screen(rest_path), Screen(now_path)
+def blue_text(path, scale, area):
+    """The screen pixels of AREA (logical) that are blue text on PATH."""
+    screen = Screen(path)
     x, y, w, h = area
+
+    def blue(r, g, b):
+        return r < BLUE_TEXT and g < BLUE_TEXT and b > 255 - BLUE_TEXT
+
     ink = [(px, py)
            for py in range(round(y * scale), round((y + h) * scale))
            for px in range(round(x * scale), round((x + w) * scale))
-           if rest.rgb(px, py)[0] < BLUE_TEXT and rest.rgb(px, py)[1] < BLUE_TEXT
-           and rest.rgb(px, py)[2] > 255 - BLUE_TEXT]
+           if blue(*screen.rgb(px, py))]
     if not ink:
-        print(f"FAIL: no blue text in {area} on {rest_path}")
+        print(f"no blue text in {area} on {path}")
+    return ink
+
+
+def lit(rest_path, now_path, scale, area):
+    """The mean colour, on NOW, of the pixels of AREA that are blue text on REST; whether it
+    is white."""
+    ink = blue_text(rest_path, scale, area)
+    if not ink:
         return False
+    now = Screen(now_path)
     mean = [sum(now.rgb(px, py)[c] for px, py in ink) // len(ink) for c in range(3)]
     print(f"the {len(ink)} pixels of blue text at rest are now, on average, rgb{tuple(mean)}")
     return min(mean) >= LIT
@@ -181,6 +194,9 @@ def main():
             sys.exit(2)
         print(f"{origin[0]:.0f} {origin[1]:.0f}")
         sys.exit(0)
+    if sys.argv[1] == "--blue":
+        area = tuple(float(v) for v in sys.argv[4:8])
+        sys.exit(0 if blue_text(sys.argv[2], float(sys.argv[3]), area) else 1)
     if sys.argv[1] == "--lit":
         area = tuple(float(v) for v in sys.argv[5:9])
         sys.exit(0 if lit(sys.argv[2], sys.argv[3], float(sys.argv[4]), area) else 1)

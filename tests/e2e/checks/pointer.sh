@@ -4,19 +4,24 @@
 # YAZDIR turns white under it and line 20 shows its tooltip, as on a fresh window (a window
 # whose elements the toolkit had made native windows, after a message box, did neither under
 # Wayland). Such a session moves the pointer (session_pointer_to X Y, logical pixels of the
-# screen) on a screen of scale SESSION_SCREEN_SCALE. Sourced by tests/e2e/checks/bus.sh, which
-# calls sheet_found_on_screen once the window shows and pointer_works after each modal window.
+# screen) on a screen of scale SESSION_SCREEN_SCALE (a desktop's own scale where it sets none).
+# Sourced by tests/e2e/checks/bus.sh, which calls sheet_found_on_screen once the window shows
+# and pointer_works after each modal window.
 
 SHEET_ORIGIN=()
 # Left of the first column's counters: the bare window, where the labels turn blue.
 BARE_SPOT=(6 300)
 BARE_NEARBY=(6 340)
 
+pointer_scale() {
+    echo "${SESSION_SCREEN_SCALE:-$DESKTOP_SCALE}"
+}
+
 sheet_origin_read() {
     local shot
     shot=$(screenshot pointer-sheet) &&
         read -ra SHEET_ORIGIN < <("$PYTHON" "$HERE/screen_check.py" --origin "$shot" \
-            "$SESSION_SCREEN_SCALE") && [ ${#SHEET_ORIGIN[@]} -eq 2 ]
+            "$(pointer_scale)") && [ ${#SHEET_ORIGIN[@]} -eq 2 ]
 }
 
 sheet_found_on_screen() {
@@ -33,39 +38,41 @@ pointer_to_sheet() {
         fail "the pointer cannot be moved in this session"
 }
 
-# The pointer moved over the bare window: YAZDIR blue; the screenshot into REST_SHOT.
-labels_at_rest() {
+# Moves the pointer over the bare window, then to X Y [W H] of the sheet, and lets it settle.
+pointer_onto() {
     pointer_to_sheet "${BARE_NEARBY[@]}"
     sleep 0.2
-    pointer_to_sheet "${BARE_SPOT[@]}"
+    pointer_to_sheet "$@"
     sleep 0.5
-    REST_SHOT=$(screenshot pointer-rest) &&
-        "$PYTHON" "$HERE/screen_check.py" --lit "$REST_SHOT" "$REST_SHOT" "$SESSION_SCREEN_SCALE" \
-            $((SHEET_ORIGIN[0] + COMPOSE_LABEL[0])) $((SHEET_ORIGIN[1] + COMPOSE_LABEL[1])) \
-            "${COMPOSE_LABEL[2]}" "${COMPOSE_LABEL[3]}" >"$WORK/lit.txt"
-    [ $? -eq 1 ] # blue text found, and not white
+}
+
+# Runs screen_check.py MODE SCREEN... on YAZDIR's place on the screen, into WORK/lit.txt.
+check_compose_label() {
+    local mode=$1
+    shift
+    "$PYTHON" "$HERE/screen_check.py" "$mode" "$@" "$(pointer_scale)" \
+        $((SHEET_ORIGIN[0] + COMPOSE_LABEL[0])) $((SHEET_ORIGIN[1] + COMPOSE_LABEL[1])) \
+        "${COMPOSE_LABEL[2]}" "${COMPOSE_LABEL[3]}" >"$WORK/lit.txt"
+}
+
+# The pointer moved over the bare window: YAZDIR blue; the screenshot into REST_SHOT.
+labels_at_rest() {
+    pointer_onto "${BARE_SPOT[@]}"
+    REST_SHOT=$(screenshot pointer-rest) && check_compose_label --blue "$REST_SHOT"
 }
 
 # From the bare window onto YAZDIR: its blue text, as on REST, white.
 compose_label_lit() {
-    local rest=$1 now
-    pointer_to_sheet "${BARE_SPOT[@]}"
-    sleep 0.2
-    pointer_to_sheet "${COMPOSE_LABEL[@]}"
-    sleep 0.5
-    now=$(screenshot pointer-over-yazdir) &&
-        "$PYTHON" "$HERE/screen_check.py" --lit "$rest" "$now" "$SESSION_SCREEN_SCALE" \
-            $((SHEET_ORIGIN[0] + COMPOSE_LABEL[0])) $((SHEET_ORIGIN[1] + COMPOSE_LABEL[1])) \
-            "${COMPOSE_LABEL[2]}" "${COMPOSE_LABEL[3]}" >"$WORK/lit.txt"
+    local now
+    pointer_onto "${COMPOSE_LABEL[@]}"
+    now=$(screenshot pointer-over-yazdir) && check_compose_label --lit "$1" "$now"
 }
 
 # From the bare window onto line N: its tooltip shows.
 line_tooltip_shown() {
     local place
     read -ra place <<<"${LINE_BOX[$1]}"
-    pointer_to_sheet "${BARE_SPOT[@]}"
-    sleep 0.2
-    pointer_to_sheet "${place[@]}"
+    pointer_onto "${place[@]}"
     probe_within 3 tooltip "$(line_tooltip "$1")" 2>/dev/null
 }
 

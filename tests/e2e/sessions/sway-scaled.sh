@@ -6,7 +6,6 @@ SESSION_TOOLS=(sway swaymsg grim xhost)
 SESSION_PREVIEW_PLACE=over
 desktop_kind sway 1.5 sway
 SESSION_CAN+=(pointer)
-SESSION_SCREEN_SCALE=1.5
 session_pointer_to() {
     desktop_pointer_to "$1" "$2"
 }

@@ -16,5 +16,5 @@ session_start() {
 }
 # Weston's pointer is its Xvfb's, moved there in the Xvfb's own pixels (weston_pointer_to).
 session_pointer_to() {
-    weston_pointer_to "$1" "$2" 2
+    weston_pointer_to "$1" "$2" "$SESSION_SCREEN_SCALE"
 }
