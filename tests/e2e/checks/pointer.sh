@@ -12,16 +12,13 @@ SHEET_ORIGIN=()
 # Left of the first column's counters: the bare window, where the labels turn blue.
 BARE_SPOT=(6 300)
 BARE_NEARBY=(6 340)
-
-pointer_scale() {
-    echo "${SESSION_SCREEN_SCALE:-$DESKTOP_SCALE}"
-}
+POINTER_SCALE=${SESSION_SCREEN_SCALE:-$DESKTOP_SCALE} # sourced once the session has started
 
 sheet_origin_read() {
     local shot
     shot=$(screenshot pointer-sheet) &&
         read -ra SHEET_ORIGIN < <("$PYTHON" "$HERE/screen_check.py" --origin "$shot" \
-            "$(pointer_scale)") && [ ${#SHEET_ORIGIN[@]} -eq 2 ]
+            "$POINTER_SCALE") && [ ${#SHEET_ORIGIN[@]} -eq 2 ]
 }
 
 sheet_found_on_screen() {
@@ -50,7 +47,7 @@ pointer_onto() {
 check_compose_label() {
     local mode=$1
     shift
-    "$PYTHON" "$HERE/screen_check.py" "$mode" "$@" "$(pointer_scale)" \
+    "$PYTHON" "$HERE/screen_check.py" "$mode" "$@" "$POINTER_SCALE" \
         $((SHEET_ORIGIN[0] + COMPOSE_LABEL[0])) $((SHEET_ORIGIN[1] + COMPOSE_LABEL[1])) \
         "${COMPOSE_LABEL[2]}" "${COMPOSE_LABEL[3]}" >"$WORK/lit.txt"
 }
