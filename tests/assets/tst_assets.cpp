@@ -16,11 +16,22 @@ private slots:
     void picturesAreEmbedded();
 };
 
+// The left quill turned about its vertical axis. Qt 6.9 renamed the call (mirrored() is
+// deprecated from there on).
+static QImage turnedAboutVerticalAxis(const QImage &image)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    return image.flipped(Qt::Horizontal);
+#else
+    return image.mirrored(true, false);
+#endif
+}
+
 void TestAssets::quillsAreMirrorImages()
 {
     const QImage left = QImage(":/quill-left.gif").convertToFormat(QImage::Format_ARGB32);
     const QImage right = QImage(":/quill-right.gif").convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(left.mirrored(true, false), right);
+    QCOMPARE(turnedAboutVerticalAxis(left), right);
     for (const QPoint corner : {QPoint(0, 0), QPoint(66, 0), QPoint(0, 79), QPoint(66, 79)})
         QCOMPARE(qAlpha(right.pixel(corner)), 0);
     QVERIFY(left != right);
