@@ -21,7 +21,7 @@ ROW_CLOSE_BUTTON='Kapat' # of the title row a box draws where the compositor dra
 TITLE_NAME='Şiirin başlığı' # the names a screen reader reads for the boxes
 line_name() { printf '%s. mısra' "$1"; }
 line_tooltip() { printf '%s. Mısra' "$1"; } # what a line's tooltip shows
-RESET_SAID='Alanlar boşaltıldı.'
+RESET_SAID='Alanlar boşaltıldı' # Orca 43 and 48 speak it with a full stop after it, 51 without
 
 TITLE_BOX=(342 31 185 25)
 LINE_BOX=(

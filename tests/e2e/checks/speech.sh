@@ -18,10 +18,13 @@ WAIT_SPEECH=20 # Orca speaking after a key
 QUIET=1 # seconds without a new utterance: Orca has said all it will say for a step
 LOG="$HOME/orca-debug.out"
 
-# What Orca said from line FROM of its log on, one utterance a line (Say All included).
+# What Orca said from line FROM of its log on, one utterance a line (Say All included: Orca
+# 43 and 48 log it as DEFAULT SAY ALL, Orca 51 as the contents its Say All speaks).
 speech_since() {
-    tail -n "+$1" "$LOG" 2>/dev/null | grep -a -E ' - (SPEECH OUTPUT|DEFAULT SAY ALL): ' |
-        sed -E -e "s/^[0-9:.]+ - [A-Z ]+: (\[[^]]*\] )?//" -e "s/\{'established'.*//" \
+    tail -n "+$1" "$LOG" 2>/dev/null |
+        grep -a -E ' - (SPEECH OUTPUT|DEFAULT SAY ALL|SAY ALL PRESENTER: Speaking \(contents\)): ' |
+        sed -E -e "s/^[0-9:.]+ - SAY ALL PRESENTER: Speaking \(contents\): \[[^]]*\]'(.*)' \([0-9]+ - [0-9]+\)$/\1/" \
+            -e "s/^[0-9:.]+ - [A-Z ]+: (\[[^]]*\] )?//" -e "s/\{'established'.*//" \
             -e "s/ voice=.*//" -e "s/^'//" -e "s/ ?'$//"
 }
 said() { speech_since "$MARK" | grep -q -F -- "$1"; }
@@ -58,11 +61,49 @@ orca_forgets() {
     grep -a -q -F -- "$CACHE_CLEARED" "$LOG" || return 0
     wait_until 5 cleared_since "$(($(log_size) + 1))" || fail "Orca did not clear its cache"
 }
-keys() { xdotool key --delay 300 "$@"; }
+# Keys as the poet's keyboard sends them: the keypad's keys by their keycodes on the loaded
+# map, with no modifier but those named (Insert+KP_Prior). Given a keysym, xdotool also holds
+# whatever modifier its own reading of the key's type says reaches the keysym's level, and
+# the keypad types of xkb-data 2.48 (Debian 14) map Alt to level 1 as well: KP_Subtract went
+# with Alt, and Orca heard Alt+KP_Subtract. Given a keycode, xdotool presses that key alone.
+# Other keys keep their names, which xdotool reads first (Escape's keycode, 9, is also the
+# name of the digit).
+declare -A KEYCODE=()
+load_keycodes() {
+    local code sym
+    # "keycode  82 = KP_Subtract KP_Subtract …": the keysym a key gives without modifiers.
+    while read -r code sym; do
+        [ -n "${KEYCODE[$sym]:-}" ] || KEYCODE[$sym]=$code
+    done < <(xmodmap -pke | awk '$4 != "" { print $2, $4 }')
+    [ -n "${KEYCODE[KP_Subtract]:-}" ] || fail "the keyboard map has no KP_Subtract"
+}
+as_keycodes() {
+    local combo part codes
+    for combo; do
+        codes=""
+        IFS=+ read -ra parts <<<"$combo"
+        for part in "${parts[@]}"; do
+            case $part in
+            KP_*) codes+="${KEYCODE[$part]:?the keyboard map has no key for $part}+" ;;
+            *) codes+="$part+" ;;
+            esac
+        done
+        printf '%s\n' "${codes%+}"
+    done
+}
+keys() {
+    local codes
+    codes=$(as_keycodes "$@") || fail "keys $*: not on the keyboard map"
+    # shellcheck disable=SC2086 # one combination a word
+    xdotool key --delay 300 $codes
+}
 type_line() { xdotool type --delay 40 "$1" && keys Tab; }
 # Flat review of the main window's bottom rows (keypad keys as with Num Lock off):
-# KP_Subtract turns it on, Insert+KP_Prior goes to the last row, at its last item.
-FLAT_LAST_ROW=(KP_Subtract Insert+KP_Prior)
+# KP_Subtract turns it on, Insert+KP_Prior goes to the last row, Insert+KP_End to its last
+# item. Orca 43 and 48 put Insert+KP_Prior on the last row's last item already; Orca 51
+# keeps the item's index from the row flat review started on (on line 3, the second item:
+# HAKKIMDA, not RESETLE), as a poet's own keys find too.
+FLAT_LAST_ROW=(KP_Subtract Insert+KP_Prior Insert+KP_End)
 # What Orca says of a line box: its name, then "metin" (text) or "boş" (empty).
 LINE_1=$(line_name 1) LINE_2=$(line_name 2) LINE_3=$(line_name 3)
 
@@ -86,7 +127,13 @@ wait_until "$WAIT_OTHER_ORCA" no_other_orca ||
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
     >/dev/null || fail "the accessibility bus could not be switched on"
-VELMORIN_BUS_TAG=$SESSION_BUS_TAG "$PYTHON" "$HERE/orca_logged.py" -u "$WORK/orca-settings" \
+load_keycodes
+# Orca up to 48 reads its settings from a folder it is given (-u), here one of the test's own;
+# Orca 49 and later keep them in GSettings, which the test's private session holds in its own
+# dconf database, and refuse the option.
+orca_settings=()
+orca --help 2>&1 | grep -q -e '--user-prefs' && orca_settings=(-u "$WORK/orca-settings")
+VELMORIN_BUS_TAG=$SESSION_BUS_TAG "$PYTHON" "$HERE/orca_logged.py" "${orca_settings[@]}" \
     --debug-file "$LOG" >"$WORK/orca.log" 2>&1 &
 HELPER_PID=$!
 MARK=1
@@ -149,8 +196,10 @@ press_and_hear "YAZDIR" keys "${FLAT_LAST_ROW[@]}" KP_Left KP_Left
 # to read the poem from there.
 press_and_hear "$PREVIEW_TEXT_NAME metin"$'\n'"$SPOKEN_TITLE_SHOWN" keys KP_Divide
 press_and_hear "${SPOKEN_CAPITALS[2]}" keys KP_Add
+# Orca 51 speaks the title row's "GÜL ]" as "GÜL]": the rows are compared without spaces.
+said_unspaced() { speech_since "$MARK" | tr -d ' ' | grep -q -F -- "${1// /}"; }
 for row in "$SPOKEN_TITLE_SHOWN" "${SPOKEN_CAPITALS[1]}"; do
-    said "$row" || fail "Say All did not read the whole poem: no '$row'"
+    said_unspaced "$row" || fail "Say All did not read the whole poem: no '$row'"
 done
 press_and_hear "$LINE_3 metin" keys Escape
 
@@ -160,7 +209,7 @@ press_and_hear "RESETLE" keys "${FLAT_LAST_ROW[@]}"
 press_and_hear "$RESET_SAID" keys KP_Divide
 said "$TITLE_NAME metin" || fail "RESETLE from line 3 did not bring the title"
 [ "$(times_heard "$RESET_SAID")" = 1 ] || fail "'$RESET_SAID' was not heard once"
-press_and_hear "$RESET_SAID $TITLE_NAME" keys "${FLAT_LAST_ROW[@]}" KP_Divide
+press_and_hear "$RESET_SAID. $TITLE_NAME" keys "${FLAT_LAST_ROW[@]}" KP_Divide
 
 step "A Tab out of the empty title into line 1, and out of the empty line 1"
 press_and_hear "$LINE_1 metin" keys Tab

@@ -14,10 +14,13 @@ session_start() {
     unset LC_ALL
     export LANG=tr_TR.UTF-8
     # speech-dispatcher's dummy module says nothing, but only loads with a sound device: a
-    # null one.
+    # null one, through ALSA. speech-dispatcher 0.12 (Debian 14) tries its own server and
+    # PulseAudio first, and without a module Orca 51's Say All, which waits for each sentence
+    # to be spoken, stops after the first.
     echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-    printf '%s\n' "LogDir \"$WORK\"" 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' \
+    printf '%s\n' "LogDir \"$WORK\"" 'AudioOutputMethod "alsa"' \
+        'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' \
         'LanguageDefaultModule "tr" "dummy"' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
     ok "display $DISPLAY, Turkish keyboard and locale"
 }
