@@ -18,14 +18,16 @@ WAIT_SPEECH=20 # Orca speaking after a key
 QUIET=1 # seconds without a new utterance: Orca has said all it will say for a step
 LOG="$HOME/orca-debug.out"
 
-# What Orca said from line FROM of its log on, one utterance a line (Say All included: Orca
-# 43 and 48 log it as DEFAULT SAY ALL, Orca 51 as the contents its Say All speaks).
+# What Orca said from line FROM of its log on, one utterance a line, Say All included. Each
+# Orca logs it its own way: "SPEECH OUTPUT: 'text'{voice}" (43; 48 and 51 with a space or
+# a line break before the voice), Say All's sentences as "SPEECH OUTPUT: 'text'" where no
+# speech server runs, "DEFAULT: SAY ALL: <object> 'text' (0-11, current: 0)" (48) and
+# "SAY ALL PRESENTER: Speaking (contents): [object]'text' (0 - 11)" (51).
 speech_since() {
     tail -n "+$1" "$LOG" 2>/dev/null |
-        grep -a -E ' - (SPEECH OUTPUT|DEFAULT SAY ALL|SAY ALL PRESENTER: Speaking \(contents\)): ' |
-        sed -E -e "s/^[0-9:.]+ - SAY ALL PRESENTER: Speaking \(contents\): \[[^]]*\]'(.*)' \([0-9]+ - [0-9]+\)$/\1/" \
-            -e "s/^[0-9:.]+ - [A-Z ]+: (\[[^]]*\] )?//" -e "s/\{'established'.*//" \
-            -e "s/ voice=.*//" -e "s/^'//" -e "s/ ?'$//"
+        grep -a -E ' - (SPEECH OUTPUT|DEFAULT:? SAY ALL|SAY ALL PRESENTER: Speaking \(contents\)): ' |
+        sed -E -e 's/^[0-9:.]+ - [A-Za-z: ]+(\(contents\))?: //' -e 's/^(<[^>]*>|\[[^]]*\]) ?//' \
+            -e "s/^'(.*)' ?(\{.*|\([0-9]+ ?- ?[0-9]+(, current: [0-9]+)?\))?$/\1/" -e "s/ voice=.*//"
 }
 said() { speech_since "$MARK" | grep -q -F -- "$1"; }
 log_size() { wc -l <"$LOG" 2>/dev/null || echo 0; }
