@@ -222,6 +222,15 @@ desktop_gnome_extension() {
         timeout 10 gsettings set org.gnome.shell enabled-extensions "['windows@velmorin']"
 }
 
+# A setting written only where the desktop's schema still has the key: mutter 51 no longer
+# has experimental-features, which older ones need for fractional scales.
+desktop_setting_if_known() {
+    local schema=$1 key=$2 value=$3 keys
+    keys=$(timeout 10 gsettings list-keys "$schema") || return 1
+    grep -q -x -F -- "$key" <<<"$keys" || return 0
+    timeout 10 gsettings set "$schema" "$key" "$value"
+}
+
 # GNOME Shell stops without a system bus where systemd's seats are: a private bus stands in.
 # Its settings are written to the session's own dconf before it starts: no notification
 # banners (nothing would dismiss them), fractional scales allowed. Its monitor is then set to
@@ -235,7 +244,7 @@ desktop_start_gnome_shell() {
     DISPLAY_PIDS+=($!)
     if ! desktop_gnome_extension "$logs" ||
         ! timeout 10 gsettings set org.gnome.desktop.notifications show-banners false ||
-        ! timeout 10 gsettings set org.gnome.mutter experimental-features \
+        ! desktop_setting_if_known org.gnome.mutter experimental-features \
             "['scale-monitor-framebuffer']"; then
         display_fail "GNOME Shell's settings could not be written" "$logs/gnome-extension.log"
         return 1
