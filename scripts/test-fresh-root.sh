@@ -12,10 +12,13 @@
 # tests the installed program), and every file of the clone must still belong to poet.
 #
 # Usage: bash scripts/test-fresh-root.sh RELEASE [--then-as-root]
-#   RELEASE  a Debian codename: bookworm (12), trixie (13)
+#   RELEASE  a Debian codename: bookworm (12), trixie (13), forky (14, testing until released)
 # Needs root (mmdebstrap, mount, chroot); installs what it needs itself when it is missing.
 #
 # Environment:
+#   CMAKE_BUILD_PARALLEL_LEVEL  handed to the commands in the root, as CMake reads it: how
+#                           many compilers a build runs at once (CI sets it when several
+#                           roots build side by side)
 #   VELMORIN_DEBIAN_MIRROR  the archive to build the root from, when this machine's apt
 #                           sources name none (for instance on another distribution)
 #   VELMORIN_KEEP_ROOT=1    keep the root afterwards, for a look inside (it is unmounted
@@ -129,6 +132,7 @@ in_root() {
     [ "$user" = root ] || home=/home/$user
     chroot --userspec="$user:$user" "$ROOT" /usr/bin/env -i HOME="$home" USER="$user" \
         LOGNAME="$user" LANG=C.UTF-8 PATH="$PATH_IN_ROOT" ${DISPLAY:+DISPLAY=$DISPLAY} \
+        ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
         bash -c "cd $CLONE && $line" </dev/null
 }
 
@@ -173,9 +177,18 @@ install_what_is_printed() {
     run_in_root root "$printed" || fail "the printed line failed"
 }
 
+# A release that is not out yet is served as Debian's testing, whose Release file is valid
+# for a week only; a snapshot of the archive, or a mirror that lags, serves it after that
+# date, and apt would refuse it. The root then takes it all the same, its own apt too (the
+# apt line that the README's commands print runs apt-get update in it).
+APT_OPTIONS=()
+case $SUITE in
+forky | testing | sid | unstable) APT_OPTIONS=(--aptopt='Acquire::Check-Valid-Until "false"') ;;
+esac
+
 echo "== A fresh Debian $SUITE root in $ROOT, from $MIRROR =="
 # The variant "important" is what a minimal Debian installation has.
-mmdebstrap --variant=important --quiet "$SUITE" "$ROOT" "$MIRROR"
+mmdebstrap --variant=important --quiet "${APT_OPTIONS[@]}" "$SUITE" "$ROOT" "$MIRROR"
 chroot "$ROOT" useradd --create-home --shell /bin/bash "$USER_NAME"
 stage_done "mmdebstrap and the user $USER_NAME"
 
