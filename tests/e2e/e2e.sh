@@ -219,6 +219,9 @@ for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ -x "$PYTHON" ] && "$PYTHON" -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
+if can screen || can pointer; then
+    "$PYTHON" -c 'import PIL' 2>/dev/null || missing+=("python3-pil")
+fi
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi2-core")
 if can speech && [ -z "$(find /usr/lib -path '*speech-dispatcher-modules/sd_dummy' -print -quit)" ]; then
     missing+=("speech-dispatcher (its dummy module)")
