@@ -2,6 +2,7 @@
 #include "DisplayChoice.h"
 #include "DisplayProbe.h"
 #include "Platform.h"
+#include "PlatformLog.h"
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -134,10 +135,13 @@ private:
 
 } // namespace
 
-// The choice is said in the platform's log, pinned in every test; its messages are turned on
-// here as QT_LOGGING_RULES turns them on for the program, with no application object.
+// The choice is said in the platform's log, off unless asked for, and pinned in every test: its
+// messages are turned on here as QT_LOGGING_RULES turns them on for the program, with no
+// application object.
 void TestDisplayChoice::initTestCase()
 {
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        QVERIFY(!Velmorin::platformLog().isDebugEnabled());
     QLoggingCategory::setFilterRules(u"velmorin.platform.debug=true"_s);
 }
 
