@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DisplayChoice.h"
 #include "Form1.h"
+#include "Platform.h"
 #include "TurkishTranslation.h"
 
 #include <QApplication>

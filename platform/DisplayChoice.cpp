@@ -2,8 +2,12 @@
 #include "DisplayChoice.h"
 
 #include "DisplayProbe.h"
+#include "Platform.h"
+#include "PlatformLog.h"
+#include "ToolkitWayland.h"
 #include "WaylandScale.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QtGlobal>
 #include <algorithm>
@@ -21,7 +25,7 @@ DisplayServer serverOf(const QByteArray &plugin)
         return DisplayServer::None;
     if (plugin == "xcb")
         return DisplayServer::X;
-    if (plugin.startsWith("wayland"))
+    if (waylandPlatform(QString::fromLatin1(plugin)))
         return DisplayServer::Wayland;
     return DisplayServer::NotNeeded;
 }
@@ -100,24 +104,50 @@ DisplayFacts probeDisplay()
     return facts;
 }
 
+// The decision, said in the log with its reason.
+DisplayDecision said(const DisplayDecision &decision, const char *why)
+{
+    qCDebug(platformLog, "display: %s", why);
+    return decision;
+}
+
+// A platform list chosen in the environment is left as it is; what it names decides.
+DisplayDecision requestedDisplay(const DisplayFacts &facts)
+{
+    const QList<DisplayServer> named = serversNamed(facts.requestedPlatforms);
+    if (std::any_of(named.cbegin(), named.cend(),
+                    [&facts](DisplayServer server) { return reachable(server, facts); }))
+        return said({true, {}}, "as QT_QPA_PLATFORM asks, which can be reached");
+    return said({false, {}}, "none: nothing QT_QPA_PLATFORM names can be reached");
+}
+
+// Once the toolkit has started: the platform it opened, which a list (wayland;xcb) leaves to it.
+void sayToolkitPlatform()
+{
+    qCDebug(platformLog, "display: the toolkit opened platform '%s'",
+            qPrintable(QGuiApplication::platformName()));
+}
+
 } // namespace
 
 DisplayDecision decideDisplay(const DisplayFacts &facts)
 {
-    if (!facts.requestedPlatforms.isEmpty()) {
-        const QList<DisplayServer> named = serversNamed(facts.requestedPlatforms);
-        return {std::any_of(named.cbegin(), named.cend(),
-                            [&facts](DisplayServer server) { return reachable(server, facts); }),
-                {}};
-    }
-    if (facts.xReachable) {
-        if (!facts.waylandSession)
-            return {true, {}};
-        return {true, scaledWayland(facts) ? "wayland;xcb" : "xcb"};
-    }
+    if (!facts.requestedPlatforms.isEmpty())
+        return requestedDisplay(facts);
+    if (facts.xReachable && !facts.waylandSession)
+        return said({true, {}},
+                    "X, QT_QPA_PLATFORM left unset: X answers outside a Wayland session");
+    if (facts.xReachable && scaledWayland(facts))
+        return said({true, "wayland;xcb"},
+                    "Wayland, X as fallback (QT_QPA_PLATFORM=wayland;xcb): an output of the "
+                    "Wayland session is scaled, where X's picture would be enlarged");
+    if (facts.xReachable)
+        return said({true, "xcb"}, "X (QT_QPA_PLATFORM=xcb): X answers in a Wayland session "
+                                   "whose outputs are not known to be scaled");
     if (facts.waylandReachable)
-        return {true, "wayland"};
-    return {false, {}};
+        return said({true, "wayland"},
+                    "Wayland (QT_QPA_PLATFORM=wayland): only a Wayland compositor answers");
+    return said({false, {}}, "none: neither X nor a Wayland compositor answers");
 }
 
 bool chooseDisplay()
@@ -125,6 +155,8 @@ bool chooseDisplay()
     const DisplayDecision decision = decideDisplay(probeDisplay());
     if (!decision.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", decision.platform);
+    if (decision.reachable)
+        qAddPreRoutine(sayToolkitPlatform);
     return decision.reachable;
 }
 

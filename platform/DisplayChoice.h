@@ -23,15 +23,9 @@ struct DisplayDecision {
     bool operator==(const DisplayDecision &) const = default;
 };
 
-// Which display the program uses when none was chosen with QT_QPA_PLATFORM: X when it is
-// reachable, Wayland natively when only Wayland is, or when X is reachable in a Wayland session
-// whose outputs are not all at scale 1. Unreachable when the chosen platform, or any when none
-// was chosen, has no display to reach; platforms without a display server (offscreen, minimal
-// and the like) always can be reached.
+// The display choice (chooseDisplay, in Platform.h) from what was probed, said in the log.
+// Unreachable when the chosen platform, or any when none was chosen, has no display to reach;
+// platforms without a display server (offscreen, minimal and the like) always can be reached.
 DisplayDecision decideDisplay(const DisplayFacts &facts);
-
-// Probes what the decision needs, and no more, and sets QT_QPA_PLATFORM as it decides.
-// Returns whether a display can be reached.
-bool chooseDisplay();
 
 } // namespace Velmorin

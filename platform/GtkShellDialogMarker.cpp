@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GtkShellDialogMarker.h"
 
+#include "PlatformLog.h"
 #include "ToolkitWayland.h"
 #include "WaylandRegistry.h"
 
@@ -60,8 +61,10 @@ GtkShellDialogMarker::GtkShellDialogMarker(wl_display *display, wl_event_queue *
 GtkShellDialogMarker *GtkShellDialogMarker::find()
 {
     wl_display *display = toolkitWaylandDisplay();
-    if (!display)
+    if (!display) {
+        qCDebug(platformLog, "modal dialogs: no compositor to tell, away from Wayland");
         return nullptr;
+    }
     wl_event_queue *queue = wl_display_create_queue(display);
     wl_proxy *shell = nullptr;
     {
@@ -69,9 +72,13 @@ GtkShellDialogMarker *GtkShellDialogMarker::find()
         shell = static_cast<wl_proxy *>(registry.bindFirst(&gtkShellInterface, 1));
     }
     if (!shell) {
+        qCDebug(platformLog, "modal dialogs: not marked, the compositor offering no %s",
+                gtkShellInterface.name);
         wl_event_queue_destroy(queue);
         return nullptr;
     }
+    qCDebug(platformLog, "modal dialogs: marked through the compositor's %s",
+            gtkShellInterface.name);
     return new GtkShellDialogMarker(display, queue, shell);
 }
 

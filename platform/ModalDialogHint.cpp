@@ -3,6 +3,7 @@
 
 #include "DialogMarker.h"
 #include "GtkShellDialogMarker.h"
+#include "Platform.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -16,9 +17,14 @@ ModalDialogHint::ModalDialogHint(QWindow *window, DialogMarker *marker)
     window->installEventFilter(this);
 }
 
-ModalDialogHint *ModalDialogHint::install(QWidget *dialog)
+void hintModalDialog(QWidget *dialog)
 {
-    return install(dialog, GtkShellDialogMarker::instance());
+    ModalDialogHint::install(dialog, GtkShellDialogMarker::instance());
+}
+
+bool modalDialogHinted(const QWidget *dialog)
+{
+    return ModalDialogHint::of(dialog) != nullptr;
 }
 
 ModalDialogHint *ModalDialogHint::install(QWidget *dialog, DialogMarker *marker)
@@ -33,10 +39,16 @@ ModalDialogHint *ModalDialogHint::install(QWidget *dialog, DialogMarker *marker)
     QWindow *window = dialog->windowHandle();
     if (!window)
         return nullptr;
-    if (auto *installed =
-            window->findChild<ModalDialogHint *>(QString(), Qt::FindDirectChildrenOnly))
+    if (ModalDialogHint *installed = of(dialog))
         return installed;
     return new ModalDialogHint(window, marker);
+}
+
+ModalDialogHint *ModalDialogHint::of(const QWidget *dialog)
+{
+    const QWindow *window = dialog->windowHandle();
+    return window ? window->findChild<ModalDialogHint *>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
 }
 
 bool ModalDialogHint::eventFilter(QObject *watched, QEvent *event)

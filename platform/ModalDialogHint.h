@@ -10,23 +10,19 @@ namespace Velmorin {
 
 class DialogMarker;
 
-// Tells a Wayland compositor that a dialog's window is a modal dialog of its owner, before
-// the window first appears. GNOME Shell (mutter 43) centres a window over the one it belongs
-// to only when it takes it for a dialog, which for a Wayland program it learns only through
-// the gtk-shell protocol; without it, a window that would overlap others opens at the top
-// left of the screen. Elsewhere (X, offscreen, a compositor without gtk-shell) it does nothing,
-// and whatever is missing (no display, no surface yet) makes it do nothing too.
+// The modal dialog hint (hintModalDialog, in Platform.h) of one dialog's window: whatever is
+// missing (no compositor to tell, no surface yet) makes it do nothing.
 class ModalDialogHint : public QObject {
     Q_OBJECT
 
 public:
-    // Watches DIALOG's window (creating it if needed) and has the compositor mark it as soon
-    // as the window is exposed, before its first picture is drawn. Once per window: the hint
-    // already watching it is returned. DIALOG is a window of its own.
-    static ModalDialogHint *install(QWidget *dialog);
-    // The same, told through MARKER rather than the compositor's own gtk-shell; with none,
-    // nothing is told. MARKER outlives the dialog's window.
+    // Watches DIALOG's window (creating it if needed) and has MARKER mark it as soon as the
+    // window is exposed, before its first picture is drawn; with no marker, nothing is told.
+    // Once per window: the hint already watching it is returned. DIALOG is a window of its
+    // own; MARKER outlives its window.
     static ModalDialogHint *install(QWidget *dialog, DialogMarker *marker);
+    // The hint watching DIALOG's window; null when there is none.
+    static ModalDialogHint *of(const QWidget *dialog);
 
     // Whether the compositor has been told about the window's present surface.
     bool told() const { return m_toldSurface != nullptr; }

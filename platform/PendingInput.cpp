@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PendingInput.h"
+#include "Platform.h"
 
 #include <QEventLoop>
 #include <qpa/qwindowsysteminterface.h>

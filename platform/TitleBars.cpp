@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleBars.h"
 
+#include "PlatformLog.h"
 #include "ToolkitWayland.h"
 #include "WaylandRegistry.h"
 
@@ -34,9 +35,20 @@ bool serverDecorationsOffered()
 
 TitleBarPainter titleBarPainter(QStringView platform, bool serverDecorationsOffered)
 {
-    const bool wayland = platform.startsWith(u"wayland");
-    return wayland && !serverDecorationsOffered ? TitleBarPainter::Program
-                                                : TitleBarPainter::Desktop;
+    if (!waylandPlatform(platform)) {
+        qCDebug(platformLog, "title bars: the desktop's, the toolkit running on '%s', not Wayland",
+                qPrintable(platform.toString()));
+        return TitleBarPainter::Desktop;
+    }
+    if (serverDecorationsOffered) {
+        qCDebug(platformLog, "title bars: the compositor's, which offers %s", DecorationManager);
+        return TitleBarPainter::Desktop;
+    }
+    qCDebug(platformLog,
+            "title bars: the program draws the message boxes' title rows, the "
+            "compositor offering no %s",
+            DecorationManager);
+    return TitleBarPainter::Program;
 }
 
 TitleBarPainter titleBarPainter()

@@ -6,9 +6,19 @@
 
 namespace Velmorin {
 
+bool waylandPlatform(QStringView plugin)
+{
+    return plugin.startsWith(u"wayland");
+}
+
+bool toolkitOnWayland()
+{
+    return waylandPlatform(QGuiApplication::platformName());
+}
+
 wl_display *toolkitWaylandDisplay()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!toolkitOnWayland())
         return nullptr;
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     return native ? static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display"))

@@ -28,7 +28,8 @@ BUILD_PACKAGES=(
 # GNOME Shell (gsettings writes its settings into dconf), KWin, sway with its screenshot
 # tool; xhost lets root into the Xwayland of sway, which runs as nobody for a root test.
 # The input methods a poet types accents through: IBus (its keyboard engines come with it)
-# and fcitx5 (its keyboard engine too) with its plugin for Qt 6 programs.
+# and fcitx5 (its keyboard engine too) with its plugin for Qt 6 programs. Pillow
+# (python3-pil) opens the screenshots whose pixels the end-to-end runs measure.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils weston xwayland qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
@@ -37,7 +38,7 @@ TEST_PACKAGES=(
     dpkg-dev file desktop-file-utils appstream lintian
     clang-format shellcheck
     gnome-shell libglib2.0-bin dconf-gsettings-backend kwin-wayland sway grim x11-xserver-utils
-    python3-gi
+    python3-gi python3-pil
     ibus fcitx5 fcitx5-frontend-qt6
 )
 

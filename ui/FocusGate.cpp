@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FocusGate.h"
 
-#include "PendingInput.h"
+#include "Platform.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 
 #include "Accessibility.h"
 #include "CommandLabel.h"
-#include "ModalDialogHint.h"
+#include "Platform.h"
 #include "PoemTextBox.h"
 #include "PreviewLayout.h"
 #include "SheetFonts.h"
@@ -85,7 +85,7 @@ void Form2::showModally(QWidget *owner)
     winId();
     windowHandle()->setTransientParent(owner->window()->windowHandle());
     // GNOME Shell centres it so only when told it is a modal dialog.
-    ModalDialogHint::install(this);
+    hintModalDialog(this);
     exec();
 }
 

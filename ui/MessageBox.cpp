@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageBox.h"
 
-#include "ModalDialogHint.h"
-#include "TitleBars.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -47,8 +46,8 @@ QMessageBox::StandardButton MessageBox::ask(QWidget *parent, const QString &prom
                                             StandardButton defaultButton)
 {
     MessageBox box(prompt, title, buttons, defaultButton, parent, titleBarPainter());
-    // Opens centred over the main window under GNOME Shell too (see ModalDialogHint).
-    ModalDialogHint::install(&box);
+    // Opens centred over the main window under GNOME Shell too (see hintModalDialog).
+    hintModalDialog(&box);
     return StandardButton(box.exec());
 }
 

@@ -11,9 +11,9 @@ enum class TitleBarPainter;
 
 // The program's message boxes (the exit question, the about box, the empty-title warning): the
 // toolkit's own box, with the information icon, plain text and a default button. Where the
-// desktop draws no title bars (platform/TitleBars.h) the box is frameless and draws its title row
-// itself: the whole title, centred, a close button that answers as Escape does, and nothing else;
-// the row moves the box as a title bar does.
+// desktop draws no title bars (titleBarPainter, in Platform.h) the box is frameless and draws
+// its title row itself: the whole title, centred, a close button that answers as Escape does,
+// and nothing else; the row moves the box as a title bar does.
 class MessageBox : public QMessageBox {
     Q_OBJECT
 

@@ -29,8 +29,8 @@
 #               modal window (checks/pointer.sh)
 #     screen    with "bus", on a scaled desktop: its screenshot of the sheet must show even
 #               frames and text as sharp as drawn natively (tests/e2e/checks/screen.sh)
-#   and may set SESSION_PLUGIN (the Qt platform plugin the program must load there, a
-#   library name in its memory map), SESSION_PLATFORM (QT_QPA_PLATFORM for the program),
+#   and may set SESSION_PLUGIN (the Qt platform plugin the program must open there, as its
+#   log says: xcb or wayland), SESSION_PLATFORM (QT_QPA_PLATFORM for the program),
 #   SESSION_TITLE (the step that starts it), SESSION_BUS_FIRST=1 (a desktop that answers on
 #   the session bus needs it before it starts), SESSION_OWN_TITLE_ROWS=1 (a Wayland compositor
 #   that draws no title bars: the message boxes draw their own title row, with a close button),
@@ -94,11 +94,11 @@ desktop_kind() {
     SESSION_TOOLS+=(Xwayland xdpyinfo)
     if [ "$2" = 1 ]; then
         SESSION_CAN=(bus compositor x-place)
-        SESSION_PLUGIN=libqxcb
+        SESSION_PLUGIN=xcb
         SESSION_TOOLS+=(xdotool xwininfo xprop)
     else
         SESSION_CAN=(bus compositor window-list screen)
-        SESSION_PLUGIN=libqwayland
+        SESSION_PLUGIN=wayland
     fi
     SESSION_TITLE="Starting $3 headless at scale $2 with Xwayland"
     SESSION_START=desktop_kind_start
@@ -188,9 +188,11 @@ in_memory() {
     grep -q "$1" "/proc/$APP_PID/maps"
 }
 
-# Whether the program loaded the platform plugin that the session wants of it.
+# Whether the program opened the platform plugin that the session wants of it, as it says in
+# its log (QT_LOGGING_RULES, below, has it say so).
 plugin_loaded() {
-    [ -z "$SESSION_PLUGIN" ] || in_memory "$SESSION_PLUGIN"
+    [ -z "$SESSION_PLUGIN" ] ||
+        grep -qF "display: the toolkit opened platform '$SESSION_PLUGIN'" "$WORK/velmorin.log"
 }
 
 # After the exit question is answered: the program ends within SECONDS, with status 0.
@@ -217,6 +219,9 @@ for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ -x "$PYTHON" ] && "$PYTHON" -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
+if can screen || can pointer; then
+    "$PYTHON" -c 'import PIL' 2>/dev/null || missing+=("python3-pil")
+fi
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi2-core")
 if can speech && [ -z "$(find /usr/lib -path '*speech-dispatcher-modules/sd_dummy' -print -quit)" ]; then
     missing+=("speech-dispatcher (its dummy module)")
@@ -234,6 +239,8 @@ ok "program $PROGRAM"
 ORIGINAL_DISPLAY=${DISPLAY:-}
 e2e_isolate
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The program says in its output which display it chose and why (plugin_loaded reads it).
+export QT_LOGGING_RULES=velmorin.platform.debug=true
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmorin-e2e-$KIND.XXXXXX") || fail "no work folder"
 mkdir -m 700 "$WORK/runtime" "$WORK/home" "$WORK/home/.config" "$WORK/home/.cache"
 export XDG_RUNTIME_DIR="$WORK/runtime" HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" \

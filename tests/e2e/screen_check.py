@@ -12,8 +12,8 @@
                                               whether the text drawn blue there on REST is
                                               white on NOW: the label under the pointer
 
-SCREEN is a screenshot in the screen's own pixels (any format ImageMagick reads) with the main
-window shown whole and nothing over it; SCALE the screen's scale (1.5: 150 %). The sheet is
+SCREEN is a screenshot in the screen's own pixels (a PNG, or any picture Pillow opens) with the
+main window shown whole and nothing over it; SCALE the screen's scale (1.5: 150 %). The sheet is
 found by its first row of line boxes, whose white insides are the widest white runs on it.
 
 Checks, printing what it measured:
@@ -30,6 +30,8 @@ Exits 1 with the reason when a check fails, 2 when the sheet is not found.
 import os
 import subprocess
 import sys
+
+from PIL import Image
 
 SHEET = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sheet.sh")
 
@@ -64,13 +66,13 @@ BLUE_TEXT, LIT = 100, 200
 
 
 class Screen:
+    """The screenshot's pixels as 8-bit red, green and blue, row after row."""
+
     def __init__(self, path):
-        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True,
-                              check=True).stdout
-        magic, size, _, pixels = data.split(b"\n", 3)
-        assert magic == b"P6"
-        self.width, self.height = map(int, size.split())
-        self.pixels = pixels
+        with Image.open(path) as picture:
+            rgb = picture.convert("RGB")
+        self.width, self.height = rgb.size
+        self.pixels = rgb.tobytes()
 
     def rgb(self, x, y):
         i = (y * self.width + x) * 3

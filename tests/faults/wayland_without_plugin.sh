@@ -62,10 +62,11 @@ done
 display_stop
 display_start xwayland "$work" 1280x800 2 || { echo "FAIL: $DISPLAY_ERROR"; exit 1; }
 echo "Weston at scale 2 on $WAYLAND_DISPLAY, Xwayland on $DISPLAY; Qt's Wayland plugins hidden"
-"$work/bin/velmorin" >"$work/scaled.log" 2>&1 &
+# The program says in its output which platform the toolkit opened.
+QT_LOGGING_RULES=velmorin.platform.debug=true "$work/bin/velmorin" >"$work/scaled.log" 2>&1 &
 pid=$!
 if display_wait_for "$pid" xdotool search --onlyvisible --name '^Velmorin$' >/dev/null &&
-    grep -q libqxcb "/proc/$pid/maps"; then
+    grep -qF "display: the toolkit opened platform 'xcb'" "$work/scaled.log"; then
     echo "--- scaled Wayland with Xwayland: the window opened through X"
 else
     echo "FAIL (scaled Wayland with Xwayland): no window through X; the program said:"

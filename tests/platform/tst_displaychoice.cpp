@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayChoice.h"
 #include "DisplayProbe.h"
+#include "Platform.h"
+#include "PlatformLog.h"
 
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -21,6 +24,7 @@ class TestDisplayChoice : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
 
     void decision_data();
@@ -40,6 +44,23 @@ private:
 namespace {
 
 constexpr int Unread = 0; // the outputs' scale was not read
+
+// What the choice says in the platform's log, a line for each way it goes.
+namespace Said {
+const QByteArray Requested = "display: as QT_QPA_PLATFORM asks, which can be reached";
+const QByteArray RequestedUnreachable =
+    "display: none: nothing QT_QPA_PLATFORM names can be reached";
+const QByteArray XSession =
+    "display: X, QT_QPA_PLATFORM left unset: X answers outside a Wayland session";
+const QByteArray XInWayland = "display: X (QT_QPA_PLATFORM=xcb): X answers in a Wayland "
+                              "session whose outputs are not known to be scaled";
+const QByteArray Scaled = "display: Wayland, X as fallback (QT_QPA_PLATFORM=wayland;xcb): an "
+                          "output of the Wayland session is scaled, where X's picture would be "
+                          "enlarged";
+const QByteArray WaylandAlone =
+    "display: Wayland (QT_QPA_PLATFORM=wayland): only a Wayland compositor answers";
+const QByteArray Nothing = "display: none: neither X nor a Wayland compositor answers";
+} // namespace Said
 
 // A compositor's socket that takes each connection and hangs up at once, counting them: a
 // probe finds it, and a read of its outputs fails at once, as it would with a compositor that
@@ -114,6 +135,16 @@ private:
 
 } // namespace
 
+// The choice is said in the platform's log, off unless asked for, and pinned in every test: its
+// messages are turned on here as QT_LOGGING_RULES turns them on for the program, with no
+// application object.
+void TestDisplayChoice::initTestCase()
+{
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        QVERIFY(!Velmorin::platformLog().isDebugEnabled());
+    QLoggingCategory::setFilterRules(u"velmorin.platform.debug=true"_s);
+}
+
 // Each probe test starts with no display of any kind in its environment, and a runtime folder
 // of its own, empty.
 void TestDisplayChoice::init()
@@ -134,63 +165,83 @@ void TestDisplayChoice::decision_data()
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("reachable");
     QTest::addColumn<QByteArray>("platform"); // set by the choice; empty: left alone
+    QTest::addColumn<QByteArray>("said");     // in the log
 
     // None requested: the program chooses.
     QTest::newRow("X session runs through X, nothing set")
-        << QByteArray() << true << false << false << Unread << true << QByteArray();
+        << QByteArray() << true << false << false << Unread << true << QByteArray()
+        << Said::XSession;
     QTest::newRow("X outside a Wayland session ignores a compositor")
-        << QByteArray() << true << true << false << 2 << true << QByteArray();
+        << QByteArray() << true << true << false << 2 << true << QByteArray() << Said::XSession;
     QTest::newRow("Xwayland at scale 1 runs through X")
-        << QByteArray() << true << true << true << 1 << true << QByteArray("xcb");
+        << QByteArray() << true << true << true << 1 << true << QByteArray("xcb")
+        << Said::XInWayland;
     QTest::newRow("unreadable outputs run through X")
-        << QByteArray() << true << true << true << Unread << true << QByteArray("xcb");
+        << QByteArray() << true << true << true << Unread << true << QByteArray("xcb")
+        << Said::XInWayland;
     QTest::newRow("scale 2 runs natively with X as fallback")
-        << QByteArray() << true << true << true << 2 << true << QByteArray("wayland;xcb");
+        << QByteArray() << true << true << true << 2 << true << QByteArray("wayland;xcb")
+        << Said::Scaled;
     QTest::newRow("scale 3 runs natively with X as fallback")
-        << QByteArray() << true << true << true << 3 << true << QByteArray("wayland;xcb");
+        << QByteArray() << true << true << true << 3 << true << QByteArray("wayland;xcb")
+        << Said::Scaled;
     QTest::newRow("Xwayland without its compositor runs through X")
-        << QByteArray() << true << false << true << 2 << true << QByteArray("xcb");
+        << QByteArray() << true << false << true << 2 << true << QByteArray("xcb")
+        << Said::XInWayland;
     QTest::newRow("Wayland without Xwayland runs natively")
-        << QByteArray() << false << true << true << Unread << true << QByteArray("wayland");
+        << QByteArray() << false << true << true << Unread << true << QByteArray("wayland")
+        << Said::WaylandAlone;
     QTest::newRow("a compositor outside a Wayland session runs natively")
-        << QByteArray() << false << true << false << Unread << true << QByteArray("wayland");
-    QTest::newRow("no display fails")
-        << QByteArray() << false << false << false << Unread << false << QByteArray();
+        << QByteArray() << false << true << false << Unread << true << QByteArray("wayland")
+        << Said::WaylandAlone;
+    QTest::newRow("no display fails") << QByteArray() << false << false << false << Unread << false
+                                      << QByteArray() << Said::Nothing;
     QTest::newRow("a Wayland session without its compositor fails")
-        << QByteArray() << false << false << true << 2 << false << QByteArray();
+        << QByteArray() << false << false << true << 2 << false << QByteArray() << Said::Nothing;
 
     // Requested: what it names, never changed.
     QTest::newRow("QT_QPA_PLATFORM=xcb with X")
-        << QByteArray("xcb") << true << false << false << Unread << true << QByteArray();
+        << QByteArray("xcb") << true << false << false << Unread << true << QByteArray()
+        << Said::Requested;
     QTest::newRow("QT_QPA_PLATFORM=xcb without X fails")
-        << QByteArray("xcb") << false << true << true << Unread << false << QByteArray();
+        << QByteArray("xcb") << false << true << true << Unread << false << QByteArray()
+        << Said::RequestedUnreachable;
     QTest::newRow("QT_QPA_PLATFORM=wayland with a compositor")
-        << QByteArray("wayland") << false << true << true << Unread << true << QByteArray();
+        << QByteArray("wayland") << false << true << true << Unread << true << QByteArray()
+        << Said::Requested;
     QTest::newRow("QT_QPA_PLATFORM=wayland without a compositor fails")
-        << QByteArray("wayland") << true << false << true << Unread << false << QByteArray();
+        << QByteArray("wayland") << true << false << true << Unread << false << QByteArray()
+        << Said::RequestedUnreachable;
     QTest::newRow("wayland-egl needs a compositor")
-        << QByteArray("wayland-egl") << true << false << true << Unread << false << QByteArray();
-    QTest::newRow("offscreen needs no server")
-        << QByteArray("offscreen") << false << false << false << Unread << true << QByteArray();
+        << QByteArray("wayland-egl") << true << false << true << Unread << false << QByteArray()
+        << Said::RequestedUnreachable;
+    QTest::newRow("offscreen needs no server") << QByteArray("offscreen") << false << false << false
+                                               << Unread << true << QByteArray() << Said::Requested;
     QTest::newRow("options after a colon are ignored")
-        << QByteArray("xcb:nomitshm") << false << true << false << Unread << false << QByteArray();
+        << QByteArray("xcb:nomitshm") << false << true << false << Unread << false << QByteArray()
+        << Said::RequestedUnreachable;
     QTest::newRow("options after a colon, X reachable")
-        << QByteArray("xcb:nomitshm") << true << false << false << Unread << true << QByteArray();
+        << QByteArray("xcb:nomitshm") << true << false << false << Unread << true << QByteArray()
+        << Said::Requested;
     QTest::newRow("a serverless plugin with options")
         << QByteArray("vnc:size=800x600") << false << false << false << Unread << true
-        << QByteArray();
-    QTest::newRow("first entry reachable")
-        << QByteArray("xcb;wayland") << true << false << false << Unread << true << QByteArray();
-    QTest::newRow("second entry reachable")
-        << QByteArray("wayland;xcb") << true << false << true << Unread << true << QByteArray();
+        << QByteArray() << Said::Requested;
+    QTest::newRow("first entry reachable") << QByteArray("xcb;wayland") << true << false << false
+                                           << Unread << true << QByteArray() << Said::Requested;
+    QTest::newRow("second entry reachable") << QByteArray("wayland;xcb") << true << false << true
+                                            << Unread << true << QByteArray() << Said::Requested;
     QTest::newRow("no entry reachable fails")
-        << QByteArray("wayland;xcb") << false << false << true << Unread << false << QByteArray();
+        << QByteArray("wayland;xcb") << false << false << true << Unread << false << QByteArray()
+        << Said::RequestedUnreachable;
     QTest::newRow("empty entries name nothing")
-        << QByteArray(";") << true << true << true << Unread << false << QByteArray();
+        << QByteArray(";") << true << true << true << Unread << false << QByteArray()
+        << Said::RequestedUnreachable;
     QTest::newRow("options alone name nothing")
-        << QByteArray(":nomitshm") << true << true << true << Unread << false << QByteArray();
+        << QByteArray(":nomitshm") << true << true << true << Unread << false << QByteArray()
+        << Said::RequestedUnreachable;
     QTest::newRow("a request overrides a scaled session")
-        << QByteArray("xcb") << true << true << true << 2 << true << QByteArray();
+        << QByteArray("xcb") << true << true << true << 2 << true << QByteArray()
+        << Said::Requested;
 }
 
 void TestDisplayChoice::decision()
@@ -210,6 +261,8 @@ void TestDisplayChoice::decision()
     facts.waylandSession = waylandSession;
     if (scale != Unread)
         facts.largestWaylandScale = scale;
+    QFETCH(QByteArray, said);
+    QTest::ignoreMessage(QtDebugMsg, said.constData());
     const DisplayDecision decided = Velmorin::decideDisplay(facts);
     QCOMPARE(decided.reachable, reachable);
     QCOMPARE(decided.platform, platform);
@@ -290,21 +343,29 @@ void TestDisplayChoice::probesWhatDecides_data()
     QTest::addColumn<int>("connections"); // to the compositor
     QTest::addColumn<bool>("reachable");
     QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QByteArray>("said"); // in the log
 
     QTest::newRow("X session: the compositor is not asked")
-        << QByteArray() << QByteArray("host:0") << false << 0 << true << QByteArray();
+        << QByteArray() << QByteArray("host:0") << false << 0 << true << QByteArray()
+        << Said::XSession;
     QTest::newRow("Xwayland session: the socket is tried, then the scale read")
-        << QByteArray() << QByteArray("host:0") << true << 2 << true << QByteArray("xcb");
+        << QByteArray() << QByteArray("host:0") << true << 2 << true << QByteArray("xcb")
+        << Said::XInWayland;
     QTest::newRow("compositor alone: found, its scale not read")
-        << QByteArray() << QByteArray() << true << 1 << true << QByteArray("wayland");
+        << QByteArray() << QByteArray() << true << 1 << true << QByteArray("wayland")
+        << Said::WaylandAlone;
     QTest::newRow("wayland requested: its socket tried, no scale read")
-        << QByteArray("wayland") << QByteArray("host:0") << true << 1 << true << QByteArray();
+        << QByteArray("wayland") << QByteArray("host:0") << true << 1 << true << QByteArray()
+        << Said::Requested;
     QTest::newRow("X requested first and reachable: the compositor is not tried")
-        << QByteArray("xcb;wayland") << QByteArray("host:0") << true << 0 << true << QByteArray();
+        << QByteArray("xcb;wayland") << QByteArray("host:0") << true << 0 << true << QByteArray()
+        << Said::Requested;
     QTest::newRow("X requested first, unreachable: the compositor is tried next")
-        << QByteArray("xcb;wayland") << QByteArray() << true << 1 << true << QByteArray();
+        << QByteArray("xcb;wayland") << QByteArray() << true << 1 << true << QByteArray()
+        << Said::Requested;
     QTest::newRow("offscreen requested: nothing is tried")
-        << QByteArray("offscreen") << QByteArray() << true << 0 << true << QByteArray();
+        << QByteArray("offscreen") << QByteArray() << true << 0 << true << QByteArray()
+        << Said::Requested;
 }
 
 // The probes ask a server only what the choice needs, in the order the choice needs it: the
@@ -318,6 +379,7 @@ void TestDisplayChoice::probesWhatDecides()
     QFETCH(int, connections);
     QFETCH(bool, reachable);
     QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, said);
 
     HangingUpCompositor compositor(QFile::encodeName(m_runtimeDir.filePath(u"wayland-0"_s)));
     QVERIFY(compositor.listening());
@@ -327,6 +389,7 @@ void TestDisplayChoice::probesWhatDecides()
         qputenv("DISPLAY", display);
     if (waylandSession)
         qputenv("XDG_SESSION_TYPE", "wayland");
+    QTest::ignoreMessage(QtDebugMsg, said.constData());
     QCOMPARE(Velmorin::chooseDisplay(), reachable);
     QCOMPARE(compositor.connections(), connections);
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), requested.isEmpty() ? platform : requested);
@@ -336,6 +399,7 @@ void TestDisplayChoice::probesWhatDecides()
 void TestDisplayChoice::nothingToReachFails()
 {
     qputenv("WAYLAND_DISPLAY", "wayland-7");
+    QTest::ignoreMessage(QtDebugMsg, Said::Nothing.constData());
     QVERIFY(!Velmorin::chooseDisplay());
     QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogMarker.h"
 #include "ModalDialogHint.h"
+#include "Platform.h"
 
 #include <QDialog>
 #include <QExposeEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QTest>
 #include <QWindow>
 
@@ -15,6 +17,8 @@ class TestModalDialogHint : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+
     void toldOncePerSurface_data();
     void toldOncePerSurface();
     void recreatedWindowIsToldAgain();
@@ -62,6 +66,12 @@ void showExposed(QWidget &dialog)
 }
 
 } // namespace
+
+// The platform's decisions are said in its log, pinned below.
+void TestModalDialogHint::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("velmorin.platform.debug=true"));
+}
 
 void TestModalDialogHint::toldOncePerSurface_data()
 {
@@ -175,14 +185,18 @@ void TestModalDialogHint::ownerKeepsItsChildrenAlien()
     QVERIFY(!dialog.testAttribute(Qt::WA_NativeWindow));
 }
 
-// Away from Wayland the hint tells nothing to anyone, and the dialog opens and closes as any
-// other; a second install keeps the one hint.
+// Away from Wayland the hint tells nothing to anyone, and says so the first time it is asked
+// for; the dialog opens and closes as any other; a second hint keeps the one.
 void TestModalDialogHint::modalHintIdleWithoutWayland()
 {
     QDialog dialog;
-    ModalDialogHint *hint = ModalDialogHint::install(&dialog);
+    QTest::ignoreMessage(QtDebugMsg, "modal dialogs: no compositor to tell, away from Wayland");
+    Velmorin::hintModalDialog(&dialog);
+    ModalDialogHint *hint = ModalDialogHint::of(&dialog);
     QVERIFY(hint);
-    QCOMPARE(ModalDialogHint::install(&dialog), hint);
+    QVERIFY(Velmorin::modalDialogHinted(&dialog));
+    Velmorin::hintModalDialog(&dialog);
+    QCOMPARE(ModalDialogHint::of(&dialog), hint);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(!hint->told());

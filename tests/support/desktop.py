@@ -11,8 +11,8 @@
                                                (kwin_windows.js) that writes them into LOG
     desktop.py gnome-extension FOLDER VERSION  installs into FOLDER the GNOME Shell extension
                                                that lists the shell's windows on the bus
-                                               (gnome_shell_windows.js; for a shell before
-                                               45, gnome_shell_windows_43.js)
+                                               (gnome_shell_windows.js, as that VERSION
+                                               loads it)
     desktop.py gnome-windows                   GNOME Shell's windows, from that extension
     desktop.py sway-windows                    sway's windows, from `swaymsg -t get_tree`
                                                on standard input
@@ -34,10 +34,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 KWIN_SCRIPT = os.path.join(HERE, "kwin_windows.js")
 MARK = "velmorin-window:"
 # Installed into GNOME Shell: lists its windows on the session bus. GNOME Shell 45 and later
-# load extensions as modules, earlier ones as scripts with an init function.
+# load extensions as modules, earlier ones as scripts with an init function; the lines of
+# each alone are marked so in the one file.
 GNOME_EXTENSION_UUID = "windows@velmorin"
-GNOME_MODULE = os.path.join(HERE, "gnome_shell_windows.js")
-GNOME_SCRIPT = os.path.join(HERE, "gnome_shell_windows_43.js")
+GNOME_EXTENSION = os.path.join(HERE, "gnome_shell_windows.js")
+MODULE_MARK, SCRIPT_MARK = "//45: ", "//43: "
 
 
 def bus():
@@ -176,8 +177,17 @@ def gnome_extension(folder, shell_version):
         json.dump({"uuid": GNOME_EXTENSION_UUID, "name": "Velmorin's window list",
                    "description": "Lists the windows' places for Velmorin's tests.",
                    "shell-version": [str(shell_version)]}, f)
-    shutil.copyfile(GNOME_MODULE if shell_version >= 45 else GNOME_SCRIPT,
-                    os.path.join(path, "extension.js"))
+    with open(os.path.join(path, "extension.js"), "w") as f:
+        f.write(gnome_extension_for(shell_version))
+
+
+def gnome_extension_for(shell_version):
+    """The extension's text as SHELL_VERSION loads it: the lines marked for it unmarked, the
+    other shell's dropped."""
+    own, other = (MODULE_MARK, SCRIPT_MARK) if shell_version >= 45 else (SCRIPT_MARK, MODULE_MARK)
+    with open(GNOME_EXTENSION) as f:
+        lines = [line for line in f if not line.startswith(other)]
+    return "".join(line[len(own):] if line.startswith(own) else line for line in lines)
 
 
 def gnome_windows():

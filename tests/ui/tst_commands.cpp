@@ -2,7 +2,7 @@
 #include "CommandLabel.h"
 #include "Form1.h"
 #include "Form2.h"
-#include "ModalDialogHint.h"
+#include "Platform.h"
 #include "SheetTestHelpers.h"
 #include "TurkishTranslation.h"
 
@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 using namespace SheetTest;
 using Velmorin::CommandLabel;
 using Velmorin::Form1;
-using Velmorin::ModalDialogHint;
 
 class TestCommands : public QObject {
     Q_OBJECT
@@ -473,7 +472,7 @@ void TestCommands::windowsOpenOverTheSheet()
     const WhenModalOpens closing([&opened, &owner, &hinted](QWidget *modal) {
         opened = modal->windowTitle();
         owner = modal->windowHandle()->transientParent();
-        hinted = modal->windowHandle()->findChild<ModalDialogHint *>() != nullptr;
+        hinted = Velmorin::modalDialogHinted(modal);
         modal->close();
     });
     QTest::mouseClick(commandLabel(form, label), Qt::LeftButton);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InkHelpers.h"
 #include "MessageBox.h"
+#include "Platform.h"
 #include "SheetTestHelpers.h"
-#include "TitleBars.h"
 #include "TurkishTranslation.h"
 
 #include <QAbstractButton>

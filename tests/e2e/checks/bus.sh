@@ -62,7 +62,7 @@ read -r _ _ main_width main_height <<<"$MAIN_GEOMETRY"
 [ "$width,$height" = "$main_width,$main_height" ] ||
     fail "the window is ${width}x${height}, expected ${main_width}x${main_height}"
 plugin=Wayland
-[ "$SESSION_PLUGIN" != libqxcb ] || plugin=X
+[ "$SESSION_PLUGIN" != xcb ] || plugin=X
 plugin_loaded || fail "the program did not load Qt's $plugin plugin"
 ok "window '$MAIN_TITLE', ${width}x${height}, through Qt's $plugin plugin"
 main_place_holds

@@ -5,7 +5,7 @@
 SESSION_TOOLS=(Xvfb weston xdotool import)
 SESSION_CAN=(bus compositor pointer)
 SESSION_SCREEN_SCALE=1
-SESSION_PLUGIN=libqwayland
+SESSION_PLUGIN=wayland
 SESSION_OWN_TITLE_ROWS=1 # the compositor draws no title bars
 SESSION_PLATFORM=wayland
 SESSION_TITLE="Starting a private Wayland session without X"

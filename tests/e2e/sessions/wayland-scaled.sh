@@ -7,7 +7,7 @@
 SESSION_TOOLS=(Xvfb weston xdotool import Xwayland)
 SESSION_CAN=(bus compositor pointer)
 SESSION_SCREEN_SCALE=2
-SESSION_PLUGIN=libqwayland
+SESSION_PLUGIN=wayland
 SESSION_OWN_TITLE_ROWS=1 # the compositor draws no title bars
 SESSION_TITLE="Starting a private Wayland session at scale 2 with Xwayland"
 session_start() {

@@ -5,7 +5,7 @@
 # choose X there, its output being at scale 1. Sourced by tests/e2e/e2e.sh.
 SESSION_TOOLS=(Xvfb weston Xwayland)
 SESSION_CAN=(keys wm compositor)
-SESSION_PLUGIN=libqxcb
+SESSION_PLUGIN=xcb
 SESSION_TITLE="Starting a private Wayland session with Xwayland"
 session_start() {
     display_start xwayland "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
