@@ -3,6 +3,7 @@
 // the window's classes (stand-ins named as they are) meets its own face, every other widget
 // the toolkit's; a text box's caret and selection are reported only once its focus is.
 #include "Accessibility.h"
+#include "AccessibilityRecorder.h"
 #include "CommandLabelAccessible.h"
 #include "LineBoxAccessible.h"
 #include "SpokenNotice.h"
@@ -20,13 +21,14 @@ using Velmorin::LineBoxAccessible;
 
 namespace {
 
-// Every event the filter lets through, in order: the filter was installed after this, so it
-// hands on to it.
-QList<QPair<QAccessible::Event, const QObject *>> reported;
-
-void record(QAccessibleEvent *event)
+// Every event the filter lets through, in order, with its object: the filter was installed
+// after the recorder, so it hands on to it.
+QList<QPair<QAccessible::Event, const QObject *>> reported()
 {
-    reported.append({event->type(), event->object()});
+    QList<QPair<QAccessible::Event, const QObject *>> kinds;
+    for (const AccessibilityRecorder::Report &report : AccessibilityRecorder::reports())
+        kinds.append({report.type, report.object});
+    return kinds;
 }
 
 std::unique_ptr<QWidget> widgetOfKind(const QString &kind)
@@ -76,7 +78,7 @@ QAccessible::UpdateHandler currentReport()
 
 int timesReported(QAccessible::Event type, const QObject *object)
 {
-    return int(reported.count({type, object}));
+    return AccessibilityRecorder::count(type, object);
 }
 
 // Counts the events of one type that an object receives.
@@ -106,6 +108,8 @@ class TestAccessibleFaces : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void eachClassMeetsItsFace_data();
     void eachClassMeetsItsFace();
     void factoryTakesOnlyTheClassesItKnows_data();
@@ -121,11 +125,21 @@ private slots:
 // the toolkit's own report.
 void TestAccessibleFaces::initTestCase()
 {
-    QAccessible::setActive(true);
-    QAccessible::installUpdateHandler(record);
+    QVERIFY(AccessibilityRecorder::switchOn());
+    const QAccessible::UpdateHandler recorder = currentReport();
     Velmorin::Accessibility::install();
     installedReport = currentReport();
-    QVERIFY(installedReport && installedReport != record);
+    QVERIFY(installedReport && installedReport != recorder);
+}
+
+void TestAccessibleFaces::init()
+{
+    AccessibilityRecorder::clear();
+}
+
+void TestAccessibleFaces::cleanup()
+{
+    AccessibilityRecorder::flagUnread();
 }
 
 void TestAccessibleFaces::eachClassMeetsItsFace_data()
@@ -277,7 +291,7 @@ void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
     QTRY_COMPARE(QApplication::focusWidget(), first);
     reportFocus(first);
 
-    reported.clear();
+    AccessibilityRecorder::clear();
     reportCaret(second, 1); // neither focused nor reported
     QCOMPARE(timesReported(QAccessible::TextCaretMoved, second), 0);
     reportCaret(first, 2); // focused and reported
@@ -286,15 +300,15 @@ void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
     second->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), second);
     reportFocus(first); // as if the move to the second box were not yet reported
-    reported.clear();
+    AccessibilityRecorder::clear();
     reportCaret(second, 1);
     QAccessibleTextSelectionEvent selected(second, 0, 2);
     report(&selected);
     reportCaret(first, 0); // reported last, but no longer focused
     QAccessibleEvent named(second, QAccessible::NameChanged);
     report(&named);
-    QCOMPARE(reported, (QList<QPair<QAccessible::Event, const QObject *>>{
-                           {QAccessible::NameChanged, second}}));
+    QCOMPARE(reported(), (QList<QPair<QAccessible::Event, const QObject *>>{
+                             {QAccessible::NameChanged, second}}));
 
     reportFocus(second);
     reportCaret(second, 2);
@@ -310,7 +324,7 @@ void TestAccessibleFaces::installingAgainChangesNothing()
     Velmorin::Accessibility::install();
     QVERIFY(currentReport() == installedReport);
     QLabel label(u"BAŞLIK"_s);
-    reported.clear();
+    AccessibilityRecorder::clear();
     QAccessibleEvent named(&label, QAccessible::NameChanged);
     report(&named);
     QCOMPARE(timesReported(QAccessible::NameChanged, &label), 1);

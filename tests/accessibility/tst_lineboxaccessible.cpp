@@ -4,6 +4,7 @@
 // from one word's start to the next's, and every other piece the same as the toolkit's own
 // line-edit face answers wherever that face answers at all.
 #include "Accessibility.h"
+#include "AccessibilityRecorder.h"
 #include "LineBoxAccessible.h"
 #include "WindowStandIns.h"
 
@@ -167,7 +168,7 @@ private slots:
 // As with a screen reader running before the window is made.
 void TestLineBoxAccessible::initTestCase()
 {
-    QAccessible::setActive(true);
+    QVERIFY(AccessibilityRecorder::switchOn());
     Velmorin::Accessibility::install();
 }
 

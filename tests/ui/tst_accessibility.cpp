@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader meets on the sheet, read through Qt's accessibility interfaces.
+#include "AccessibilityRecorder.h"
 #include "CommandLabel.h"
 #include "CommandLabelAccessible.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "LineBoxAccessible.h"
-#include "ScreenReaderOn.h"
 #include "SheetTestHelpers.h"
 #include "SpokenNotice.h"
 
@@ -23,6 +23,8 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void firstCommandLabelIsAButtonToo();
     void sheetElementsMeetTheirFaces_data();
     void sheetElementsMeetTheirFaces();
@@ -64,30 +66,22 @@ QString description(Form1 &form, int n)
         ->text(QAccessible::Description);
 }
 
-// Every report to assistive technology, in order: the element and the kind of report, and
-// for a description the description reported.
-struct Report {
-    const QObject *object;
-    QAccessible::Event type;
-    QString description;
-};
-std::vector<Report> reports;
-
-void record(QAccessibleEvent *event)
-{
-    const QString description =
-        event->type() == QAccessible::DescriptionChanged
-            ? static_cast<QWidget *>(event->object())->accessibleDescription()
-            : QString();
-    reports.push_back({event->object(), event->type(), description});
-}
-
 } // namespace
 
 // As with a screen reader running before the window is made.
 void TestAccessibility::initTestCase()
 {
-    QVERIFY(screenReaderOn(record));
+    QVERIFY(AccessibilityRecorder::switchOn());
+}
+
+void TestAccessibility::init()
+{
+    AccessibilityRecorder::clear();
+}
+
+void TestAccessibility::cleanup()
+{
+    AccessibilityRecorder::flagUnread();
 }
 
 // Runs first, so that its window makes the process's first command label: that one once
@@ -343,21 +337,15 @@ void TestAccessibility::resetNewsIsKnownBeforeTheTitleEmpties()
     QTest::mouseClick(title, Qt::LeftButton);
     typeAndLeave(title, u"gül"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
-    reports.clear();
+    AccessibilityRecorder::clear();
     press(element<QWidget>(form, "Label3"));
     QTRY_COMPARE(QApplication::focusWidget(), title);
     QCoreApplication::processEvents();
 
     std::vector<QAccessible::Event> ofTitle;
-    QStringList described;
-    for (const Report &report : reports) {
-        if (report.object != title)
-            continue;
+    for (const AccessibilityRecorder::Report &report : AccessibilityRecorder::reportsOf(title))
         ofTitle.push_back(report.type);
-        if (report.type == QAccessible::DescriptionChanged)
-            described << report.description;
-    }
-    QCOMPARE(described, QStringList{u"Alanlar boşaltıldı"_s});
+    QCOMPARE(AccessibilityRecorder::descriptionsOf(title), QStringList{u"Alanlar boşaltıldı"_s});
     const auto first = [&ofTitle](QAccessible::Event type) {
         return std::find(ofTitle.begin(), ofTitle.end(), type) - ofTitle.begin();
     };
