@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
-#include "Accessibility.h"
+#include "AccessibleClasses.h"
 #include "CommandLabel.h"
 #include "CounterLabel.h"
 #include "FlatLineEdit.h"
@@ -62,7 +62,7 @@ Form1::Form1(QWidget *parent)
     // background filled first, under every box's repaint too, would never show.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Before any element is made, so that each is seen through its own face (see there).
-    Accessibility::install();
+    installAccessibility();
 
     createTitle();
     createVerseRows();

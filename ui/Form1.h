@@ -25,10 +25,10 @@
 //   the counter's box, so the window's repaint has each counter it reaches draw its caption.
 //   Text boxes: FlatLineEdit (the flat frame, left to right) on OneLineEdit (one line; text
 //   from the mouse only while it holds the focus).
-// - Screen readers: accessibility/. Accessibility::install(), made before any element, gives
-//   the sheet's elements their faces (LineBoxAccessible for the boxes, CommandLabelAccessible
-//   for the commands) and holds a box's caret reports back until its focus is reported; every
-//   word heard that no element shows comes from SpokenWords.
+// - Screen readers: accessibility/. installAccessibility() (AccessibleClasses), made before
+//   any element, gives the sheet's elements their faces (LineBoxAccessible for the boxes,
+//   CommandLabelAccessible for the commands) and holds a box's caret reports back until its focus
+//   is reported; every word heard that no element shows comes from SpokenWords.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,

@@ -31,14 +31,20 @@ QList<QPair<QAccessible::Event, const QObject *>> reported()
     return kinds;
 }
 
+// The name the toolkit asks for an object of class T by.
+template <typename T> QString className()
+{
+    return QString::fromLatin1(T::staticMetaObject.className());
+}
+
 std::unique_ptr<QWidget> widgetOfKind(const QString &kind)
 {
     if (kind == u"line box")
-        return std::make_unique<Velmorin::FlatLineEdit>(u"gül"_s);
+        return std::make_unique<StandIn::LineBox>(u"gül"_s);
     if (kind == u"command label")
-        return std::make_unique<Velmorin::CommandLabel>(u"KAPAT"_s);
+        return std::make_unique<StandIn::Command>(u"KAPAT"_s);
     if (kind == u"counter")
-        return std::make_unique<Velmorin::CounterLabel>();
+        return std::make_unique<StandIn::Counter>();
     if (kind == u"notice")
         return std::make_unique<Velmorin::SpokenNotice>(nullptr);
     if (kind == u"plain line edit")
@@ -127,7 +133,7 @@ void TestAccessibleFaces::initTestCase()
 {
     QVERIFY(AccessibilityRecorder::switchOn());
     const QAccessible::UpdateHandler recorder = currentReport();
-    Velmorin::Accessibility::install();
+    Velmorin::Accessibility::install(StandIn::classes());
     installedReport = currentReport();
     QVERIFY(installedReport && installedReport != recorder);
 }
@@ -190,22 +196,19 @@ void TestAccessibleFaces::factoryTakesOnlyTheClassesItKnows_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("made");
-    QTest::newRow("the line box") << "Velmorin::FlatLineEdit"
-                                  << "line box" << true;
+    QTest::newRow("the line box") << className<StandIn::LineBox>() << "line box" << true;
     QTest::newRow("a line edit as its own class") << "QLineEdit"
                                                   << "line box" << false;
     QTest::newRow("the box's base class") << "Velmorin::OneLineEdit"
                                           << "line box" << false;
-    QTest::newRow("a line box's name on no line edit") << "Velmorin::FlatLineEdit"
-                                                       << "plain label" << false;
-    QTest::newRow("a command's name on a label that cannot be pressed") << "Velmorin::CommandLabel"
-                                                                        << "plain label" << false;
+    QTest::newRow("a line box's name on no line edit")
+        << className<StandIn::LineBox>() << "plain label" << false;
+    QTest::newRow("a command's name on a label that cannot be pressed")
+        << className<StandIn::Command>() << "plain label" << false;
     QTest::newRow("a label as its own class") << "QLabel"
                                               << "command label" << false;
-    QTest::newRow("the counter") << "Velmorin::CounterLabel"
-                                 << "counter" << true;
-    QTest::newRow("the notice") << "Velmorin::SpokenNotice"
-                                << "notice" << true;
+    QTest::newRow("the counter") << className<StandIn::Counter>() << "counter" << true;
+    QTest::newRow("the notice") << className<Velmorin::SpokenNotice>() << "notice" << true;
     QTest::newRow("a widget") << "QWidget"
                               << "counter" << false;
 }
@@ -226,7 +229,7 @@ void TestAccessibleFaces::factoryTakesOnlyTheClassesItKnows()
 
 void TestAccessibleFaces::commandLabelIsNamedByItsCaption()
 {
-    Velmorin::CommandLabel label(u"RESETLE"_s);
+    StandIn::Command label(u"RESETLE"_s);
     label.setToolTip(u"Alanları Boşalt"_s);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&label);
     QCOMPARE(face->text(QAccessible::Name), u"RESETLE"_s);
@@ -242,7 +245,7 @@ void TestAccessibleFaces::commandLabelIsNamedByItsCaption()
 // technology: it comes from the event loop.
 void TestAccessibleFaces::pressActivatesTheLabelFromTheEventLoop()
 {
-    Velmorin::CommandLabel label(u"YAZDIR"_s);
+    StandIn::Command label(u"YAZDIR"_s);
     QAccessibleActionInterface *actions =
         QAccessible::queryAccessibleInterface(&label)->actionInterface();
     actions->doAction(u"yok"_s);
@@ -257,7 +260,7 @@ void TestAccessibleFaces::pressActivatesTheLabelFromTheEventLoop()
 // box's own, and an empty one stays empty: the tooltip does not stand in for it.
 void TestAccessibleFaces::boxIsToldEachReadingOfItsDescription()
 {
-    Velmorin::FlatLineEdit box;
+    StandIn::LineBox box;
     box.setToolTip(u"2. Mısra"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description),
              QString());
@@ -279,8 +282,8 @@ void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
 {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    auto *first = new Velmorin::FlatLineEdit(u"ana"_s);
-    auto *second = new Velmorin::FlatLineEdit(u"dağ"_s);
+    auto *first = new StandIn::LineBox(u"ana"_s);
+    auto *second = new StandIn::LineBox(u"dağ"_s);
     auto *label = new QLabel(u"BAŞLIK"_s);
     layout->addWidget(first);
     layout->addWidget(second);
@@ -321,7 +324,7 @@ void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
 // Installing again, as the preview does, adds no second filter: an event is reported once.
 void TestAccessibleFaces::installingAgainChangesNothing()
 {
-    Velmorin::Accessibility::install();
+    Velmorin::Accessibility::install(StandIn::classes());
     QVERIFY(currentReport() == installedReport);
     QLabel label(u"BAŞLIK"_s);
     AccessibilityRecorder::clear();

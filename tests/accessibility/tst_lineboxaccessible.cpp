@@ -20,7 +20,7 @@
 #include <thread>
 
 using namespace Qt::StringLiterals;
-using Velmorin::FlatLineEdit;
+using FlatLineEdit = StandIn::LineBox;
 using Velmorin::LineBoxAccessible;
 using Boundary = QAccessible::TextBoundaryType;
 
@@ -220,7 +220,7 @@ private slots:
 void TestLineBoxAccessible::initTestCase()
 {
     QVERIFY(AccessibilityRecorder::switchOn());
-    Velmorin::Accessibility::install();
+    Velmorin::Accessibility::install(StandIn::classes());
     watchdog = new Watchdog;
 }
 

@@ -168,7 +168,7 @@ private slots:
 void TestLineCountDescriber::initTestCase()
 {
     QVERIFY(AccessibilityRecorder::switchOn());
-    Velmorin::Accessibility::install();
+    Velmorin::Accessibility::install({}); // its elements are plain line edits
 }
 
 void TestLineCountDescriber::init()
