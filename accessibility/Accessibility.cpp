@@ -11,38 +11,54 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace Velmorin::Accessibility {
 
-void install()
+namespace {
+
+WindowClasses &installed()
 {
-    static const bool installed = [] {
+    static WindowClasses classes;
+    return classes;
+}
+
+// Whether the toolkit asks for object as of class type, and the object is one.
+bool askedAs(const QMetaObject *type, const QString &className, const QObject *object)
+{
+    return type && className == QLatin1StringView(type->className()) &&
+           object->metaObject()->inherits(type);
+}
+
+} // namespace
+
+void install(const WindowClasses &classes)
+{
+    static const bool done = [&classes] {
+        installed() = classes;
         QAccessible::installFactory(createFace);
         EventOrderFilter::install();
         return true;
     }();
-    Q_UNUSED(installed);
+    Q_UNUSED(done);
 }
 
-// The window's classes are known here by name only, as the toolkit's own factory knows its
-// widgets: what a face acts on, it reaches through the toolkit's types and Activatable.
+// What a face acts on, it reaches through the toolkit's types and Activatable.
 QAccessibleInterface *createFace(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (className == "Velmorin::FlatLineEdit"_L1) {
+    const WindowClasses &classes = installed();
+    if (askedAs(classes.lineBox, className, widget)) {
         if (auto *box = qobject_cast<QLineEdit *>(widget))
             return new LineBoxAccessible(box);
-    } else if (className == "Velmorin::CommandLabel"_L1) {
+    } else if (askedAs(classes.command, className, widget)) {
         auto *label = qobject_cast<QLabel *>(widget);
         if (auto *target = dynamic_cast<Activatable *>(widget); label && target)
             return new CommandLabelAccessible(label, target);
-    } else if (className == "Velmorin::CounterLabel"_L1) {
+    } else if (askedAs(classes.counter, className, widget)) {
         // Screen readers meet a counter as the static text it shows.
         return new QAccessibleWidget(widget, QAccessible::StaticText);
-    } else if (className == QLatin1StringView(SpokenNotice::staticMetaObject.className())) {
+    } else if (askedAs(&SpokenNotice::staticMetaObject, className, widget)) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     return nullptr;

@@ -17,9 +17,11 @@ struct RuleOutcome {
     std::array<std::optional<QString>, PoemSheet::LineCount + 1> counts;
     int left = PoemSheet::TitleElement;    // the element that held the focus before the run
     int focused = PoemSheet::TitleElement; // the element that holds it now
-    // Whether the line left holds text other than it held when the focus came to it: the move
-    // finished it, and its count is news.
-    bool leftLineFinished = false;
+    // The texts the element left and the element focused hold now. A line left holding text
+    // other than it held as the focus came to it was finished by the move, and its count is
+    // news: the describer keeps what the line entered holds, to compare when it is left.
+    QString leftText;
+    QString focusedText;
     std::optional<int> requestedLine; // the line a rule sent the focus to
     bool sheetReset = false;          // the run emptied the sheet
 };

@@ -30,6 +30,11 @@ QString previewTextName()
     return u"Şiirin yazımı"_s;
 }
 
+QString closeButtonName()
+{
+    return u"Kapat"_s;
+}
+
 // The descriptions are built on every move between lines: joined rather than formatted with
 // arg(), which was most of their cost.
 QString syllables(const QString &count)

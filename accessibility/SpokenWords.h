@@ -14,6 +14,7 @@ QString lineName(int n);                          // verse line n
 QString quillName(int n);                         // the quill that marks line n as being written
 QString counterName(int n, const QString &count); // the counter of line n, with its count
 QString previewTextName();                        // the preview's text box
+QString closeButtonName();                        // a message box's close button, "×"
 
 // A line's own description: its syllable count.
 QString syllables(const QString &count);

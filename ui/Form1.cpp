@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
-#include "Accessibility.h"
+#include "AccessibleClasses.h"
 #include "CommandLabel.h"
 #include "CounterLabel.h"
 #include "FlatLineEdit.h"
@@ -62,7 +62,7 @@ Form1::Form1(QWidget *parent)
     // background filled first, under every box's repaint too, would never show.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Before any element is made, so that each is seen through its own face (see there).
-    Accessibility::install();
+    installAccessibility();
 
     createTitle();
     createVerseRows();
@@ -145,7 +145,7 @@ void Form1::createDescriber()
         elements[n] = m_lines[n];
         counters[n] = m_counters[n];
     }
-    m_describer = new LineCountDescriber(elements, counters, this);
+    m_describer = new LineCountDescriber(elements, counters, this, LineCountDescriber::ReadingTime);
 }
 
 void Form1::createCommandLabels()
@@ -161,8 +161,9 @@ void Form1::createCommandLabels()
     connect(closeLabel, &CommandLabel::clicked, this, &Form1::confirmExit);
     connect(composeLabel, &CommandLabel::clicked, this, &Form1::compose);
     connect(resetLabel, &CommandLabel::clicked, this, [this] {
-        m_describer->beforeReset(m_focusGate->focusedElement());
-        runRules([this](LineRules &rules) {
+        const int focused = m_focusGate->focusedElement();
+        m_describer->beforeReset(focused);
+        runRules(focused, [this](LineRules &rules) {
             rules.resetSheet();
             m_outcome.sheetReset = true;
         });
@@ -203,8 +204,9 @@ void Form1::setLine(int n, const QString &text)
     m_lineWrites.at(n) = text;
 }
 
-void Form1::runRules(const std::function<void(LineRules &)> &rule)
+void Form1::runRules(int left, const std::function<void(LineRules &)> &rule)
 {
+    m_outcome.left = left;
     LineRules rules(*this);
     rule(rules);
     applyLineWrites();
@@ -252,13 +254,11 @@ void Form1::describeOutcome()
 {
     RuleOutcome outcome = std::exchange(m_outcome, {});
     outcome.focused = m_focusGate->focusedElement();
-    outcome.left = std::exchange(m_ruledFocus, outcome.focused);
-    if (outcome.left != TitleElement) {
-        const QString left = line(outcome.left);
-        outcome.leftLineFinished = !left.isEmpty() && left != m_textOnEntry;
-    }
-    if (outcome.focused != outcome.left)
-        m_textOnEntry = outcome.focused == TitleElement ? QString() : line(outcome.focused);
+    const auto text = [this](int element) {
+        return element == TitleElement ? title() : line(element);
+    };
+    outcome.leftText = text(outcome.left);
+    outcome.focusedText = text(outcome.focused);
     m_describer->describe(outcome);
 }
 
@@ -300,7 +300,7 @@ void Form1::createFocusGate()
     elements.insert(elements.end(), m_lines.begin() + 1, m_lines.end());
     m_focusGate = std::make_unique<FocusGate>(
         std::move(elements), TitleElement, [this](int left, int entered) {
-            runRules([left, entered](LineRules &rules) { rules.focusMoved(left, entered); });
+            runRules(left, [left, entered](LineRules &rules) { rules.focusMoved(left, entered); });
         });
 }
 

@@ -25,10 +25,10 @@
 //   the counter's box, so the window's repaint has each counter it reaches draw its caption.
 //   Text boxes: FlatLineEdit (the flat frame, left to right) on OneLineEdit (one line; text
 //   from the mouse only while it holds the focus).
-// - Screen readers: accessibility/. Accessibility::install(), made before any element, gives
-//   the sheet's elements their faces (LineBoxAccessible for the boxes, CommandLabelAccessible
-//   for the commands) and holds a box's caret reports back until its focus is reported; every
-//   word heard that no element shows comes from SpokenWords.
+// - Screen readers: accessibility/. installAccessibility() (AccessibleClasses), made before
+//   any element, gives the sheet's elements their faces (LineBoxAccessible for the boxes,
+//   CommandLabelAccessible for the commands) and holds a box's caret reports back until its focus
+//   is reported; every word heard that no element shows comes from SpokenWords.
 // - Commands: CommandLabel gives the colour feedback; the clicks come back here. Poem text:
 //   core/PoemComposer; preview: Form2.
 // - Names: members and functions speak the sheet's words (m_title, m_lines, m_counters,
@@ -95,7 +95,8 @@ private:
     CommandLabel *createCommandLabel(const QString &caption, const QString &toolTip,
                                      const QRect &geometry, const QString &name);
     // The only way to run a rule on this window: runs it, then writes its line texts and counts.
-    void runRules(const std::function<void(LineRules &)> &rule);
+    // left: the element the focus left, or the focused one where no move runs the rule.
+    void runRules(int left, const std::function<void(LineRules &)> &rule);
     void applyLineWrites();
     void describeOutcome();
     void applyCounterWrites();
@@ -116,8 +117,6 @@ private:
     std::array<QString, CounterCount + 1> m_counts;
     std::bitset<CounterCount + 1> m_countsWritten; // not yet shown
     RuleOutcome m_outcome;                         // what the running rule has left so far
-    int m_ruledFocus = TitleElement;               // the focused element as of the last run
-    QString m_textOnEntry; // what the focused line held once the rules had let the focus in
     std::array<CommandLabel *, 4> m_commandLabels{};
     LineCountDescriber *m_describer = nullptr;
     // Destroyed before the boxes: their loss of focus as the window is taken apart runs no rule.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form2.h"
 
-#include "Accessibility.h"
+#include "AccessibleClasses.h"
 #include "CommandLabel.h"
 #include "Platform.h"
 #include "PoemTextBox.h"
@@ -26,7 +26,7 @@ const QString ParagraphEnd = QString(QChar::ParagraphSeparator);
 
 Form2::Form2(QWidget *parent) : QDialog(parent)
 {
-    Accessibility::install(); // before its elements, as in the main window
+    installAccessibility(); // before its elements, as in the main window
     setObjectName(u"Form2"_s);
     // A tool window stays out of the task bar; no frame, so no caption bar either.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -2,6 +2,7 @@
 #include "MessageBox.h"
 
 #include "Platform.h"
+#include "SpokenWords.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -60,7 +61,7 @@ void MessageBox::drawTitleRow()
     m_closeButton->setObjectName(u"closeButton"_s);
     m_closeButton->setText(u"×"_s);
     m_closeButton->setToolTip(u"Kapat"_s);
-    m_closeButton->setAccessibleName(u"Kapat"_s);
+    m_closeButton->setAccessibleName(SpokenWords::closeButtonName());
     m_closeButton->setAutoRaise(true);
     // The keyboard stays with the box's own buttons: Return answers the default.
     m_closeButton->setFocusPolicy(Qt::NoFocus);

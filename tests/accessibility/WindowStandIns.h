@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Stand-ins for the window's classes, named as the toolkit names them: the accessibility
-// library knows the window's classes by name only, and the tests of this folder link no
-// window. Each is the toolkit type the real one derives from, and no more.
+// Stand-ins for the window's classes that have faces of their own: the tests of this folder
+// link no window. Each is the toolkit type the real one derives from, and no more, and is
+// installed as the window installs its own (classes()).
 
+#include "Accessibility.h"
 #include "Activatable.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-namespace Velmorin {
+namespace StandIn {
 
-class FlatLineEdit : public QLineEdit {
+class LineBox : public QLineEdit {
     Q_OBJECT
 
 public:
     using QLineEdit::QLineEdit;
 };
 
-class CommandLabel : public QLabel, public Activatable {
+class Command : public QLabel, public Velmorin::Activatable {
     Q_OBJECT
 
 public:
@@ -30,11 +31,18 @@ public:
     int activations = 0;
 };
 
-class CounterLabel : public QWidget {
+class Counter : public QWidget {
     Q_OBJECT
 
 public:
     using QWidget::QWidget;
 };
 
-} // namespace Velmorin
+inline Velmorin::Accessibility::WindowClasses classes()
+{
+    return {.lineBox = &LineBox::staticMetaObject,
+            .command = &Command::staticMetaObject,
+            .counter = &Counter::staticMetaObject};
+}
+
+} // namespace StandIn

@@ -3,6 +3,7 @@
 // the window's classes (stand-ins named as they are) meets its own face, every other widget
 // the toolkit's; a text box's caret and selection are reported only once its focus is.
 #include "Accessibility.h"
+#include "AccessibilityRecorder.h"
 #include "CommandLabelAccessible.h"
 #include "LineBoxAccessible.h"
 #include "SpokenNotice.h"
@@ -20,23 +21,30 @@ using Velmorin::LineBoxAccessible;
 
 namespace {
 
-// Every event the filter lets through, in order: the filter was installed after this, so it
-// hands on to it.
-QList<QPair<QAccessible::Event, const QObject *>> reported;
-
-void record(QAccessibleEvent *event)
+// Every event the filter lets through, in order, with its object: the filter was installed
+// after the recorder, so it hands on to it.
+QList<QPair<QAccessible::Event, const QObject *>> reported()
 {
-    reported.append({event->type(), event->object()});
+    QList<QPair<QAccessible::Event, const QObject *>> kinds;
+    for (const AccessibilityRecorder::Report &report : AccessibilityRecorder::reports())
+        kinds.append({report.type, report.object});
+    return kinds;
+}
+
+// The name the toolkit asks for an object of class T by.
+template <typename T> QString className()
+{
+    return QString::fromLatin1(T::staticMetaObject.className());
 }
 
 std::unique_ptr<QWidget> widgetOfKind(const QString &kind)
 {
     if (kind == u"line box")
-        return std::make_unique<Velmorin::FlatLineEdit>(u"gül"_s);
+        return std::make_unique<StandIn::LineBox>(u"gül"_s);
     if (kind == u"command label")
-        return std::make_unique<Velmorin::CommandLabel>(u"KAPAT"_s);
+        return std::make_unique<StandIn::Command>(u"KAPAT"_s);
     if (kind == u"counter")
-        return std::make_unique<Velmorin::CounterLabel>();
+        return std::make_unique<StandIn::Counter>();
     if (kind == u"notice")
         return std::make_unique<Velmorin::SpokenNotice>(nullptr);
     if (kind == u"plain line edit")
@@ -76,7 +84,7 @@ QAccessible::UpdateHandler currentReport()
 
 int timesReported(QAccessible::Event type, const QObject *object)
 {
-    return int(reported.count({type, object}));
+    return AccessibilityRecorder::count(type, object);
 }
 
 // Counts the events of one type that an object receives.
@@ -106,6 +114,8 @@ class TestAccessibleFaces : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void eachClassMeetsItsFace_data();
     void eachClassMeetsItsFace();
     void factoryTakesOnlyTheClassesItKnows_data();
@@ -121,11 +131,21 @@ private slots:
 // the toolkit's own report.
 void TestAccessibleFaces::initTestCase()
 {
-    QAccessible::setActive(true);
-    QAccessible::installUpdateHandler(record);
-    Velmorin::Accessibility::install();
+    QVERIFY(AccessibilityRecorder::switchOn());
+    const QAccessible::UpdateHandler recorder = currentReport();
+    Velmorin::Accessibility::install(StandIn::classes());
     installedReport = currentReport();
-    QVERIFY(installedReport && installedReport != record);
+    QVERIFY(installedReport && installedReport != recorder);
+}
+
+void TestAccessibleFaces::init()
+{
+    AccessibilityRecorder::clear();
+}
+
+void TestAccessibleFaces::cleanup()
+{
+    AccessibilityRecorder::flagUnread();
 }
 
 void TestAccessibleFaces::eachClassMeetsItsFace_data()
@@ -176,22 +196,19 @@ void TestAccessibleFaces::factoryTakesOnlyTheClassesItKnows_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("made");
-    QTest::newRow("the line box") << "Velmorin::FlatLineEdit"
-                                  << "line box" << true;
+    QTest::newRow("the line box") << className<StandIn::LineBox>() << "line box" << true;
     QTest::newRow("a line edit as its own class") << "QLineEdit"
                                                   << "line box" << false;
     QTest::newRow("the box's base class") << "Velmorin::OneLineEdit"
                                           << "line box" << false;
-    QTest::newRow("a line box's name on no line edit") << "Velmorin::FlatLineEdit"
-                                                       << "plain label" << false;
-    QTest::newRow("a command's name on a label that cannot be pressed") << "Velmorin::CommandLabel"
-                                                                        << "plain label" << false;
+    QTest::newRow("a line box's name on no line edit")
+        << className<StandIn::LineBox>() << "plain label" << false;
+    QTest::newRow("a command's name on a label that cannot be pressed")
+        << className<StandIn::Command>() << "plain label" << false;
     QTest::newRow("a label as its own class") << "QLabel"
                                               << "command label" << false;
-    QTest::newRow("the counter") << "Velmorin::CounterLabel"
-                                 << "counter" << true;
-    QTest::newRow("the notice") << "Velmorin::SpokenNotice"
-                                << "notice" << true;
+    QTest::newRow("the counter") << className<StandIn::Counter>() << "counter" << true;
+    QTest::newRow("the notice") << className<Velmorin::SpokenNotice>() << "notice" << true;
     QTest::newRow("a widget") << "QWidget"
                               << "counter" << false;
 }
@@ -212,7 +229,7 @@ void TestAccessibleFaces::factoryTakesOnlyTheClassesItKnows()
 
 void TestAccessibleFaces::commandLabelIsNamedByItsCaption()
 {
-    Velmorin::CommandLabel label(u"RESETLE"_s);
+    StandIn::Command label(u"RESETLE"_s);
     label.setToolTip(u"Alanları Boşalt"_s);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&label);
     QCOMPARE(face->text(QAccessible::Name), u"RESETLE"_s);
@@ -228,7 +245,7 @@ void TestAccessibleFaces::commandLabelIsNamedByItsCaption()
 // technology: it comes from the event loop.
 void TestAccessibleFaces::pressActivatesTheLabelFromTheEventLoop()
 {
-    Velmorin::CommandLabel label(u"YAZDIR"_s);
+    StandIn::Command label(u"YAZDIR"_s);
     QAccessibleActionInterface *actions =
         QAccessible::queryAccessibleInterface(&label)->actionInterface();
     actions->doAction(u"yok"_s);
@@ -243,7 +260,7 @@ void TestAccessibleFaces::pressActivatesTheLabelFromTheEventLoop()
 // box's own, and an empty one stays empty: the tooltip does not stand in for it.
 void TestAccessibleFaces::boxIsToldEachReadingOfItsDescription()
 {
-    Velmorin::FlatLineEdit box;
+    StandIn::LineBox box;
     box.setToolTip(u"2. Mısra"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description),
              QString());
@@ -265,8 +282,8 @@ void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
 {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    auto *first = new Velmorin::FlatLineEdit(u"ana"_s);
-    auto *second = new Velmorin::FlatLineEdit(u"dağ"_s);
+    auto *first = new StandIn::LineBox(u"ana"_s);
+    auto *second = new StandIn::LineBox(u"dağ"_s);
     auto *label = new QLabel(u"BAŞLIK"_s);
     layout->addWidget(first);
     layout->addWidget(second);
@@ -277,7 +294,7 @@ void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
     QTRY_COMPARE(QApplication::focusWidget(), first);
     reportFocus(first);
 
-    reported.clear();
+    AccessibilityRecorder::clear();
     reportCaret(second, 1); // neither focused nor reported
     QCOMPARE(timesReported(QAccessible::TextCaretMoved, second), 0);
     reportCaret(first, 2); // focused and reported
@@ -286,15 +303,15 @@ void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
     second->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), second);
     reportFocus(first); // as if the move to the second box were not yet reported
-    reported.clear();
+    AccessibilityRecorder::clear();
     reportCaret(second, 1);
     QAccessibleTextSelectionEvent selected(second, 0, 2);
     report(&selected);
     reportCaret(first, 0); // reported last, but no longer focused
     QAccessibleEvent named(second, QAccessible::NameChanged);
     report(&named);
-    QCOMPARE(reported, (QList<QPair<QAccessible::Event, const QObject *>>{
-                           {QAccessible::NameChanged, second}}));
+    QCOMPARE(reported(), (QList<QPair<QAccessible::Event, const QObject *>>{
+                             {QAccessible::NameChanged, second}}));
 
     reportFocus(second);
     reportCaret(second, 2);
@@ -307,10 +324,10 @@ void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
 // Installing again, as the preview does, adds no second filter: an event is reported once.
 void TestAccessibleFaces::installingAgainChangesNothing()
 {
-    Velmorin::Accessibility::install();
+    Velmorin::Accessibility::install(StandIn::classes());
     QVERIFY(currentReport() == installedReport);
     QLabel label(u"BAŞLIK"_s);
-    reported.clear();
+    AccessibilityRecorder::clear();
     QAccessibleEvent named(&label, QAccessible::NameChanged);
     report(&named);
     QCOMPARE(timesReported(QAccessible::NameChanged, &label), 1);

@@ -4,6 +4,7 @@
 // from one word's start to the next's, and every other piece the same as the toolkit's own
 // line-edit face answers wherever that face answers at all.
 #include "Accessibility.h"
+#include "AccessibilityRecorder.h"
 #include "LineBoxAccessible.h"
 #include "WindowStandIns.h"
 
@@ -19,7 +20,7 @@
 #include <thread>
 
 using namespace Qt::StringLiterals;
-using Velmorin::FlatLineEdit;
+using FlatLineEdit = StandIn::LineBox;
 using Velmorin::LineBoxAccessible;
 using Boundary = QAccessible::TextBoundaryType;
 
@@ -39,21 +40,82 @@ const Piece Nothing{QString(), -1, -1};
 
 enum class Question { At, Before, After };
 
-Piece ask(QAccessibleTextInterface *face, Question question, int offset, Boundary boundary)
-{
-    Piece piece{QString(), -9, -9};
-    switch (question) {
-    case Question::At:
-        piece.text = face->textAtOffset(offset, boundary, &piece.start, &piece.end);
-        break;
-    case Question::Before:
-        piece.text = face->textBeforeOffset(offset, boundary, &piece.start, &piece.end);
-        break;
-    case Question::After:
-        piece.text = face->textAfterOffset(offset, boundary, &piece.start, &piece.end);
-        break;
+// Ends the process when the running test has not finished in time, naming the question it
+// stopped at: a query that never returns must fail its test within seconds, not hang it.
+// Armed for each test (init()), disarmed after it (cleanup()); each question asked says
+// where it is (at()).
+class Watchdog {
+public:
+    // Far more than any test here takes, a million units under the sanitizers included.
+    static constexpr std::chrono::seconds Limit{10};
+
+    Watchdog() : m_thread([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_quit = true;
+        }
+        m_changed.notify_one();
+        m_thread.join();
     }
-    return piece;
+
+    void arm(const QByteArray &test)
+    {
+        std::lock_guard lock(m_mutex);
+        m_test = test;
+        m_where = "the start";
+        m_deadline = std::chrono::steady_clock::now() + Limit;
+        m_armed = true;
+        m_changed.notify_one();
+    }
+    void disarm()
+    {
+        std::lock_guard lock(m_mutex);
+        m_armed = false;
+        m_changed.notify_one();
+    }
+    void at(const QByteArray &where)
+    {
+        std::lock_guard lock(m_mutex);
+        m_where = where;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_quit) {
+            if (!m_armed) {
+                m_changed.wait(lock);
+                continue;
+            }
+            if (m_changed.wait_until(lock, m_deadline) == std::cv_status::timeout && m_armed &&
+                std::chrono::steady_clock::now() >= m_deadline) {
+                std::fprintf(stderr, "FAIL!  : %s no answer within %lld s, stopped at %s\n",
+                             m_test.constData(), static_cast<long long>(Limit.count()),
+                             m_where.constData());
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QByteArray m_test;
+    QByteArray m_where;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_armed = false;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+Watchdog *watchdog = nullptr;
+
+// Tells the watchdog which question other than a piece's is being asked, at which offset.
+void asking(const char *question, int offset)
+{
+    watchdog->at(QByteArray(question) + " at " + QByteArray::number(offset));
 }
 
 const char *questionName(Question question)
@@ -67,6 +129,25 @@ const char *questionName(Question question)
         return "textAfterOffset";
     }
     return "";
+}
+
+Piece ask(QAccessibleTextInterface *face, Question question, int offset, Boundary boundary)
+{
+    watchdog->at(QByteArray(questionName(question)) + " at " + QByteArray::number(offset) +
+                 ", boundary " + QByteArray::number(int(boundary)));
+    Piece piece{QString(), -9, -9};
+    switch (question) {
+    case Question::At:
+        piece.text = face->textAtOffset(offset, boundary, &piece.start, &piece.end);
+        break;
+    case Question::Before:
+        piece.text = face->textBeforeOffset(offset, boundary, &piece.start, &piece.end);
+        break;
+    case Question::After:
+        piece.text = face->textAfterOffset(offset, boundary, &piece.start, &piece.end);
+        break;
+    }
+    return piece;
 }
 
 const Boundary Boundaries[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
@@ -95,38 +176,6 @@ bool toolkitNeverAnswers(const QString &text, Question question, int offset, Bou
            (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
 }
 
-// Ends the process when the running test has not finished in time: a query that never
-// returns must fail the test, not hang it.
-class Watchdog {
-public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : m_thread([this, limit] {
-              std::unique_lock lock(m_mutex);
-              if (!m_finished.wait_for(lock, limit, [this] { return m_done; })) {
-                  std::fprintf(stderr, "FAIL: a query did not return within %lld s\n",
-                               static_cast<long long>(limit.count()));
-                  std::_Exit(EXIT_FAILURE);
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_finished.notify_one();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_finished;
-    bool m_done = false;
-    std::thread m_thread;
-};
-
 } // namespace
 
 namespace {
@@ -152,6 +201,9 @@ class TestLineBoxAccessible : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
     void piecesAroundAnOffset_data();
     void piecesAroundAnOffset();
     void answersAsTheToolkitsOwnFace_data();
@@ -167,8 +219,29 @@ private slots:
 // As with a screen reader running before the window is made.
 void TestLineBoxAccessible::initTestCase()
 {
-    QAccessible::setActive(true);
-    Velmorin::Accessibility::install();
+    QVERIFY(AccessibilityRecorder::switchOn());
+    Velmorin::Accessibility::install(StandIn::classes());
+    watchdog = new Watchdog;
+}
+
+void TestLineBoxAccessible::cleanupTestCase()
+{
+    delete std::exchange(watchdog, nullptr);
+}
+
+void TestLineBoxAccessible::init()
+{
+    AccessibilityRecorder::clear();
+    QByteArray test = QTest::currentTestFunction();
+    if (const char *row = QTest::currentDataTag())
+        test += QByteArray("(") + row + ")";
+    watchdog->arm(test);
+}
+
+void TestLineBoxAccessible::cleanup()
+{
+    watchdog->disarm();
+    AccessibilityRecorder::flagUnread();
 }
 
 void TestLineBoxAccessible::piecesAroundAnOffset_data()
@@ -367,7 +440,6 @@ void TestLineBoxAccessible::answersAsTheToolkitsOwnFace()
     const int caret = size / 2;
     box.setCursorPosition(caret);
     plain.setCursorPosition(caret);
-    Watchdog watchdog(std::chrono::seconds(30));
     int compared = 0;
     for (int offset = -3; offset <= size + 1; ++offset) {
         const int resolved = offset == -2 ? caret : offset == -1 ? size : offset;
@@ -454,6 +526,7 @@ void queryEverything(QAccessibleTextInterface *face, const QString &text, int of
     }
     int start = -9;
     int end = -9;
+    asking("attributes, character rectangle, cursor and selection", offset);
     face->attributes(offset, &start, &end);
     QCOMPARE(start, 0);
     QCOMPARE(end, text.size());
@@ -487,7 +560,6 @@ void TestLineBoxAccessible::everyQuestionAnswersAtOnce()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QAccessibleTextInterface *face = checkedFace(box);
     QCOMPARE(face->characterCount(), text.size());
-    Watchdog watchdog(std::chrono::seconds(30));
     for (int offset = -1; offset <= text.size() + 1; ++offset) {
         queryEverything(face, text, offset);
         if (QTest::currentTestFailed())
@@ -510,11 +582,11 @@ void TestLineBoxAccessible::lineIsOneAttributeRun()
     QFETCH(QString, text);
     FlatLineEdit box(text);
     QAccessibleTextInterface *face = checkedFace(box);
-    Watchdog watchdog(std::chrono::seconds(60));
     const int size = int(text.size());
     for (int offset : {-1, 0, 1, size / 2, size - 1, size, size + 1}) {
         int start = -9;
         int end = -9;
+        asking("attributes", offset);
         const QString attributes = face->attributes(offset, &start, &end);
         QCOMPARE(start, 0);
         QCOMPARE(end, size);

@@ -2,20 +2,19 @@
 // What a screen reader hears of the counts, fed with the outcome of each rule run as the
 // window hands it over: the counters' names, the lines' descriptions, and the notices.
 #include "Accessibility.h"
+#include "AccessibilityRecorder.h"
 #include "LineBoxAccessible.h"
 #include "LineCountDescriber.h"
 #include "RuleOutcome.h"
-#include "ScreenReaderOn.h"
 #include "SpokenNotice.h"
 
-#include <QAccessible>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using Velmorin::LineCountDescriber;
 using Velmorin::PoemSheet;
 using Velmorin::RuleOutcome;
@@ -23,18 +22,11 @@ using Velmorin::RuleOutcome;
 namespace {
 
 constexpr int Title = PoemSheet::TitleElement;
-constexpr auto ReadingTime = LineCountDescriber::ReadingTime;
-
-// Each description change reported to assistive technology: the element, and its
-// description as it stood when reported (what the toolkit sends with the report).
-std::vector<std::pair<const QObject *, QString>> reported;
-
-void record(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::DescriptionChanged)
-        reported.emplace_back(event->object(),
-                              static_cast<QWidget *>(event->object())->accessibleDescription());
-}
+// The screen reader's reading time, short enough for the tests to wait it out; the program's
+// own is longer (LineCountDescriber::ReadingTime).
+constexpr std::chrono::milliseconds ReadingTime = 400ms;
+// A text the poet wrote in a line.
+const QString Written = u"BİR GÜL DALINDA"_s;
 
 RuleOutcome resetRun(int focused);
 
@@ -53,19 +45,14 @@ public:
         }
         m_elements = elements;
         m_counters = counters;
-        m_describer = new LineCountDescriber(elements, counters, &m_window);
+        m_describer = new LineCountDescriber(elements, counters, &m_window, ReadingTime);
     }
 
     QString description(int element) const { return m_elements[element]->accessibleDescription(); }
     // The descriptions reported for element, in order.
     QStringList reportedOf(int element) const
     {
-        QStringList descriptions;
-        for (const auto &[object, description] : reported) {
-            if (object == m_elements[element])
-                descriptions << description;
-        }
-        return descriptions;
+        return AccessibilityRecorder::descriptionsOf(m_elements[element]);
     }
     // A screen reader reads the description of element, as its face tells the box.
     void read(int element)
@@ -89,7 +76,7 @@ public:
         m_describer->describe(outcome);
         m_focusedAtOnce = description(outcome.focused);
         m_leftAtOnce = description(outcome.left);
-        QCoreApplication::sendPostedEvents(m_describer, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     // RESETLE pressed with the focus on element: the describer hears of it first, then the
     // rules empty the sheet (the title's focus is requested, and follows from a line).
@@ -116,20 +103,23 @@ private:
     QString m_titleBeforeRun;
 };
 
-// A move of the focus from element left to element focused.
-RuleOutcome move(int left, int focused, bool leftLineFinished = false)
+// A move of the focus from element left to element focused, each holding the text given.
+RuleOutcome move(int left, int focused, const QString &leftText = {},
+                 const QString &focusedText = {})
 {
     RuleOutcome outcome;
     outcome.left = left;
     outcome.focused = focused;
-    outcome.leftLineFinished = leftLineFinished;
+    outcome.leftText = leftText;
+    outcome.focusedText = focusedText;
     return outcome;
 }
 
-// The move that finished a line, whose count the leave rule wrote, as the rules run it.
+// The move that finished a line, written in since it was entered empty, whose count the
+// leave rule wrote, as the rules run it.
 RuleOutcome leaveFilled(int line, const QString &count, int focused)
 {
-    RuleOutcome outcome = move(line, focused, true);
+    RuleOutcome outcome = move(line, focused, Written);
     outcome.counts[line] = count;
     return outcome;
 }
@@ -152,6 +142,8 @@ class TestLineCountDescriber : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void everyCountStartsAtZero();
     void countOfTheLineLeftIsHeardOnEntry();
     void entryNamesTheLeftLinesOwnCount();
@@ -159,6 +151,7 @@ private slots:
     void newsGoesOnceReadAndReadingStops();
     void newsStaysUntilRead();
     void newsGoesWhenTheWindowGivesWay();
+    void lineLeftUnfinishedIsNotNamed_data();
     void lineLeftUnfinishedIsNotNamed();
     void titleNamesTheLineLeft();
     void countKeptFromAnEarlierRun();
@@ -174,8 +167,18 @@ private slots:
 // As with a screen reader running.
 void TestLineCountDescriber::initTestCase()
 {
-    QVERIFY(screenReaderOn(record));
-    Velmorin::Accessibility::install();
+    QVERIFY(AccessibilityRecorder::switchOn());
+    Velmorin::Accessibility::install({}); // its elements are plain line edits
+}
+
+void TestLineCountDescriber::init()
+{
+    AccessibilityRecorder::clear();
+}
+
+void TestLineCountDescriber::cleanup()
+{
+    AccessibilityRecorder::flagUnread();
 }
 
 void TestLineCountDescriber::everyCountStartsAtZero()
@@ -227,7 +230,7 @@ void TestLineCountDescriber::entryNamesTheLeftLinesOwnCount()
 void TestLineCountDescriber::newsGoesInUnreported()
 {
     Sheet sheet;
-    reported.clear();
+    AccessibilityRecorder::clear();
     sheet.run(leaveFilled(1, u"5"_s, 2));
     QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 5 hece. 0 hece"_s);
     QCOMPARE(sheet.reportedOf(2), QStringList());
@@ -241,13 +244,16 @@ void TestLineCountDescriber::newsGoesOnceReadAndReadingStops()
 {
     Sheet sheet;
     sheet.run(leaveFilled(1, u"5"_s, 2));
-    reported.clear();
+    AccessibilityRecorder::clear();
     sheet.read(2);
-    QTest::qWait(ReadingTime.count() * 6 / 10);
+    QElapsedTimer sinceFirstReading;
+    sinceFirstReading.start();
+    QTest::qWait(ReadingTime.count() * 3 / 10);
     sheet.read(2); // still reading: the time runs from the last reading
-    QTest::qWait(ReadingTime.count() * 6 / 10);
     QCOMPARE(sheet.description(2), u"1. mısra: 5 hece. 0 hece"_s);
     QTRY_COMPARE_WITH_TIMEOUT(sheet.description(2), u"0 hece"_s, ReadingTime.count() * 3);
+    QVERIFY2(sinceFirstReading.elapsed() > ReadingTime.count(),
+             "the news went a reading time after the first reading, not the last");
     QCOMPARE(sheet.reportedOf(2), QStringList{QString()});
 }
 
@@ -268,23 +274,34 @@ void TestLineCountDescriber::newsGoesWhenTheWindowGivesWay()
     Sheet sheet;
     sheet.run(leaveFilled(1, u"5"_s, Title));
     QCOMPARE(sheet.description(Title), u"1. mısra: 5 hece"_s);
-    reported.clear();
+    AccessibilityRecorder::clear();
     sheet.deactivate();
     QCOMPARE(sheet.description(Title), QString());
     QCOMPARE(sheet.reportedOf(Title), QStringList{QString()});
+}
+
+void TestLineCountDescriber::lineLeftUnfinishedIsNotNamed_data()
+{
+    QTest::addColumn<QString>("left"); // what line 4 holds as it is left
+    QTest::addColumn<QString>("count");
+    QTest::newRow("left as it was found") << Written << u"9"_s;
+    QTest::newRow("emptied") << QString() << u"0"_s;
 }
 
 // A line left empty, or left as it was found (Shift+Tab back over finished lines), finished
 // nothing: the element entered is described by its own count alone.
 void TestLineCountDescriber::lineLeftUnfinishedIsNotNamed()
 {
+    QFETCH(QString, left);
+    QFETCH(QString, count);
     Sheet sheet;
     sheet.run(leaveFilled(4, u"9"_s, 5));
-    RuleOutcome outcome = move(4, 3, false);
-    outcome.counts[4] = u"9"_s;
+    sheet.run(move(5, 4, QString(), Written)); // back into line 4, as written
+    RuleOutcome outcome = move(4, 3, left);
+    outcome.counts[4] = count;
     sheet.run(outcome);
     QCOMPARE(sheet.focusedAtOnce(), u"0 hece"_s);
-    QCOMPARE(sheet.description(4), u"9 hece"_s);
+    QCOMPARE(sheet.description(4), u"%1 hece"_s.arg(count));
 }
 
 // The title has no count of its own: it names the line left alone.
@@ -302,8 +319,8 @@ void TestLineCountDescriber::countKeptFromAnEarlierRun()
 {
     Sheet sheet;
     sheet.run(leaveFilled(1, u"4"_s, 2));
-    sheet.run(move(2, 1));
-    sheet.run(move(1, 2, true));
+    sheet.run(move(2, 1, QString(), Written));
+    sheet.run(move(1, 2, Written + u" SU"_s)); // changed: finished again
     QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 4 hece. 0 hece"_s);
     QCOMPARE(sheet.counterName(1), u"1. mısranın hece sayısı: 4"_s);
 }
@@ -313,7 +330,7 @@ void TestLineCountDescriber::countKeptFromAnEarlierRun()
 void TestLineCountDescriber::focusComingBackIsNoticed()
 {
     Sheet sheet;
-    RuleOutcome enterFour = move(3, 4, false);
+    RuleOutcome enterFour = move(3, 4);
     enterFour.requestedLine = 3;
     sheet.run(enterFour);
     QCOMPARE(sheet.heardNotice(), QString());
@@ -327,7 +344,7 @@ void TestLineCountDescriber::focusComingBackIsNoticed()
 void TestLineCountDescriber::focusSentElsewhereIsNotNoticed()
 {
     Sheet sheet;
-    RuleOutcome enterThree = move(2, 3, false);
+    RuleOutcome enterThree = move(2, 3);
     enterThree.requestedLine = 1;
     sheet.run(enterThree);
     sheet.run(move(3, 1));
@@ -339,7 +356,7 @@ void TestLineCountDescriber::focusSentElsewhereIsNotNoticed()
 void TestLineCountDescriber::poetsOwnMoveBackIsNotNoticed()
 {
     Sheet sheet;
-    sheet.run(move(3, 4, false));
+    sheet.run(move(3, 4));
     sheet.run(move(4, 3));
     QCOMPARE(sheet.heardNotice(), QString());
 }
@@ -364,7 +381,7 @@ void TestLineCountDescriber::resetInALineIsHeardWithTheTitle()
 {
     Sheet sheet;
     sheet.run(leaveFilled(1, u"5"_s, 2));
-    reported.clear();
+    AccessibilityRecorder::clear();
     sheet.reset(2);
     QCOMPARE(sheet.titleBeforeReset(), u"Alanlar boşaltıldı"_s);
     QCOMPARE(sheet.reportedOf(Title), QStringList{u"Alanlar boşaltıldı"_s});

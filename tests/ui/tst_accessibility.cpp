@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader meets on the sheet, read through Qt's accessibility interfaces.
+#include "AccessibilityRecorder.h"
 #include "CommandLabel.h"
 #include "CommandLabelAccessible.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "LineBoxAccessible.h"
-#include "ScreenReaderOn.h"
 #include "SheetTestHelpers.h"
 #include "SpokenNotice.h"
 
@@ -23,6 +23,8 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void firstCommandLabelIsAButtonToo();
     void sheetElementsMeetTheirFaces_data();
     void sheetElementsMeetTheirFaces();
@@ -64,30 +66,22 @@ QString description(Form1 &form, int n)
         ->text(QAccessible::Description);
 }
 
-// Every report to assistive technology, in order: the element and the kind of report, and
-// for a description the description reported.
-struct Report {
-    const QObject *object;
-    QAccessible::Event type;
-    QString description;
-};
-std::vector<Report> reports;
-
-void record(QAccessibleEvent *event)
-{
-    const QString description =
-        event->type() == QAccessible::DescriptionChanged
-            ? static_cast<QWidget *>(event->object())->accessibleDescription()
-            : QString();
-    reports.push_back({event->object(), event->type(), description});
-}
-
 } // namespace
 
 // As with a screen reader running before the window is made.
 void TestAccessibility::initTestCase()
 {
-    QVERIFY(screenReaderOn(record));
+    QVERIFY(AccessibilityRecorder::switchOn());
+}
+
+void TestAccessibility::init()
+{
+    AccessibilityRecorder::clear();
+}
+
+void TestAccessibility::cleanup()
+{
+    AccessibilityRecorder::flagUnread();
 }
 
 // Runs first, so that its window makes the process's first command label: that one once
@@ -343,21 +337,15 @@ void TestAccessibility::resetNewsIsKnownBeforeTheTitleEmpties()
     QTest::mouseClick(title, Qt::LeftButton);
     typeAndLeave(title, u"gül"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
-    reports.clear();
+    AccessibilityRecorder::clear();
     press(element<QWidget>(form, "Label3"));
     QTRY_COMPARE(QApplication::focusWidget(), title);
     QCoreApplication::processEvents();
 
     std::vector<QAccessible::Event> ofTitle;
-    QStringList described;
-    for (const Report &report : reports) {
-        if (report.object != title)
-            continue;
+    for (const AccessibilityRecorder::Report &report : AccessibilityRecorder::reportsOf(title))
         ofTitle.push_back(report.type);
-        if (report.type == QAccessible::DescriptionChanged)
-            described << report.description;
-    }
-    QCOMPARE(described, QStringList{u"Alanlar boşaltıldı"_s});
+    QCOMPARE(AccessibilityRecorder::descriptionsOf(title), QStringList{u"Alanlar boşaltıldı"_s});
     const auto first = [&ofTitle](QAccessible::Event type) {
         return std::find(ofTitle.begin(), ofTitle.end(), type) - ofTitle.begin();
     };
@@ -433,6 +421,71 @@ void TestAccessibility::pressIsRefusedBehindModalWindow_data()
         << "Label2" << preview << "Label3" << true;
 }
 
+namespace {
+
+// The first window of the kind given that opens is the one under test; any window opening on
+// top of it is noted and closed, so that a fault fails the test instead of hanging it.
+class ModalUnderTest {
+public:
+    explicit ModalUnderTest(const QByteArray &kind)
+        : m_guard([this, kind](QWidget *top) { seen(top, kind); })
+    {
+    }
+
+    QWidget *window() const { return m_first; }
+    bool opened() const { return m_opened; }
+    QStringList intruders() const { return m_intruders; }
+
+private:
+    void seen(QWidget *top, const QByteArray &kind)
+    {
+        if (top == m_first)
+            return;
+        if (!m_first && top->inherits(kind.constData())) {
+            m_first = top;
+            m_opened = true;
+            return;
+        }
+        m_intruders << QString::fromLatin1(top->metaObject()->className());
+        top->close();
+    }
+
+    QPointer<QWidget> m_first;
+    bool m_opened = false;
+    QStringList m_intruders;
+    WheneverModalOpens m_guard;
+};
+
+// What a press behind the modal window did, seen while that window was on top.
+struct SeenBehind {
+    QString title;              // the main window's title after the press
+    bool stillOnTop = false;    // the modal window still the active one
+    bool ownCloseWorks = false; // its own KAPAT, if it has one, closed it
+};
+
+// Once the modal window is the active one: presses the label (unless it was pressed before the
+// window opened), lets the queued press run, notes what it did, then presses the window's own
+// KAPAT, if any, and closes the window if that did not.
+void pressBehind(const ModalUnderTest &modal, QWidget *label, const QLineEdit *title,
+                 bool pressedEarly, SeenBehind &seen)
+{
+    QWidget *window = modal.window();
+    if (!pressedEarly)
+        press(label);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the queued press
+    seen.title = title->text();
+    seen.stillOnTop = QApplication::activeModalWidget() == window;
+    if (auto *ownClose = window->findChild<Velmorin::CommandLabel *>(u"Label1"_s)) {
+        press(ownClose);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        seen.ownCloseWorks = !window->isVisible();
+    }
+    if (modal.window() && modal.window()->isVisible())
+        modal.window()->close();
+}
+
+} // namespace
+
 // While a modal window is open the main window's labels do nothing when pressed through
 // the accessibility interface; the preview's own KAPAT still closes it.
 void TestAccessibility::pressIsRefusedBehindModalWindow()
@@ -447,60 +500,30 @@ void TestAccessibility::pressIsRefusedBehindModalWindow()
     title->setText(u"gül"_s);
     verseLine(form, 1)->setText(u"ana"_s);
 
-    // The first window of the expected kind is the one under test; any window opening on
-    // top of it is noted and closed, so that a fault fails the test instead of hanging it.
-    QPointer<QWidget> first;
-    bool opened = false;
-    QStringList intruders;
-    const WheneverModalOpens guarding([&](QWidget *top) {
-        if (top == first)
-            return;
-        if (!first && top->inherits(modal.constData())) {
-            first = top;
-            opened = true;
-            return;
-        }
-        intruders << QString::fromLatin1(top->metaObject()->className());
-        top->close();
-    });
-
-    QString titleBehind;
-    bool stillOnTop = false;
-    bool ownCloseWorks = false;
+    const ModalUnderTest underTest(modal);
+    SeenBehind seen;
     QTimer act;
     act.setInterval(5);
     connect(&act, &QTimer::timeout, &form, [&] {
-        if (!first || QApplication::activeModalWidget() != first)
+        if (!underTest.window() || QApplication::activeModalWidget() != underTest.window())
             return;
         act.stop();
-        if (!early)
-            press(element<QWidget>(form, pressed));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the queued press
-        titleBehind = title->text();
-        stillOnTop = QApplication::activeModalWidget() == first;
-        if (auto *ownClose = first->findChild<Velmorin::CommandLabel *>(u"Label1"_s)) {
-            press(ownClose);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-            ownCloseWorks = !first->isVisible();
-        }
-        if (first && first->isVisible())
-            first->close();
+        pressBehind(underTest, element<QWidget>(form, pressed), title, early, seen);
     });
     act.start();
-
     if (early)
         press(element<QWidget>(form, pressed));
     QTest::mouseClick(element<QWidget>(form, opener), Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
-    QVERIFY2(opened, "the modal window did not open");
-    QCOMPARE(intruders, QStringList());
-    QVERIFY(stillOnTop);
-    QCOMPARE(titleBehind, u"gül"_s);
+    QVERIFY2(underTest.opened(), "the modal window did not open");
+    QCOMPARE(underTest.intruders(), QStringList());
+    QVERIFY(seen.stillOnTop);
+    QCOMPARE(seen.title, u"gül"_s);
     QCOMPARE(title->text(), u"gül"_s);
     QCOMPARE(verseLine(form, 1)->text(), u"ana"_s);
     if (modal == "Velmorin::Form2")
-        QVERIFY2(ownCloseWorks, "the preview's own KAPAT did not close it");
+        QVERIFY2(seen.ownCloseWorks, "the preview's own KAPAT did not close it");
 }
 
 void TestAccessibility::previewTextIsNamed()

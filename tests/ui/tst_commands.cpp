@@ -53,6 +53,10 @@ constexpr QRgb Blue = CommandLabel::RestColour;
 constexpr QRgb White = CommandLabel::HoverColour;
 constexpr QRgb Red = CommandLabel::PressedColour;
 
+// What the mouse does to a command label: press (and hold), move over it, click, or press
+// and move while holding.
+enum class MouseAct { Press, Move, Click, PressAndMove };
+
 CommandLabel *commandLabel(QWidget &window, const QString &name)
 {
     return element<CommandLabel>(window, name);
@@ -117,38 +121,34 @@ void TestCommands::cleanup()
 void TestCommands::labelColours_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("event");
+    QTest::addColumn<MouseAct>("act");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QRgb>("expected");
 
     for (const char *name : {"Label1", "Label2", "Label3", "Label5"}) {
         QTest::addRow("%s press left", name)
-            << name << "press" << Qt::LeftButton << Qt::KeyboardModifiers() << Red;
+            << name << MouseAct::Press << Qt::LeftButton << Qt::KeyboardModifiers() << Red;
         QTest::addRow("%s press right", name)
-            << name << "press" << Qt::RightButton << Qt::KeyboardModifiers() << Red;
+            << name << MouseAct::Press << Qt::RightButton << Qt::KeyboardModifiers() << Red;
         QTest::addRow("%s move", name)
-            << name << "move" << Qt::NoButton << Qt::KeyboardModifiers() << White;
+            << name << MouseAct::Move << Qt::NoButton << Qt::KeyboardModifiers() << White;
     }
-    QTest::newRow("press middle with shift")
-        << "Label2"
-        << "press" << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << Red;
+    QTest::newRow("press middle with shift") << "Label2" << MouseAct::Press << Qt::MiddleButton
+                                             << Qt::KeyboardModifiers(Qt::ShiftModifier) << Red;
     QTest::newRow("press with ctrl alt")
-        << "Label3"
-        << "press" << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
-        << Red;
+        << "Label3" << MouseAct::Press << Qt::LeftButton
+        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << Red;
     QTest::newRow("right click stays red")
-        << "Label5"
-        << "click" << Qt::RightButton << Qt::KeyboardModifiers() << Red;
+        << "Label5" << MouseAct::Click << Qt::RightButton << Qt::KeyboardModifiers() << Red;
     QTest::newRow("move with button held")
-        << "Label3"
-        << "press-move" << Qt::LeftButton << Qt::KeyboardModifiers() << White;
+        << "Label3" << MouseAct::PressAndMove << Qt::LeftButton << Qt::KeyboardModifiers() << White;
 }
 
 void TestCommands::labelColours()
 {
     QFETCH(QString, name);
-    QFETCH(QString, event);
+    QFETCH(MouseAct, act);
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QRgb, expected);
@@ -159,20 +159,21 @@ void TestCommands::labelColours()
     const QRgb start = expected == Blue ? White : Blue;
     setAllLabels(form, start);
     const QPoint inside = label->rect().center();
-    if (event == "press" || event == "press-move")
+    const bool pressed = act == MouseAct::Press || act == MouseAct::PressAndMove;
+    if (pressed)
         QTest::mousePress(label, button, modifiers, inside);
-    if (event == "press-move")
+    if (act == MouseAct::PressAndMove)
         QTest::mouseMove(label, inside + QPoint(3, 1));
-    if (event == "move")
+    if (act == MouseAct::Move)
         QTest::mouseMove(label, inside);
-    if (event == "click")
+    if (act == MouseAct::Click)
         QTest::mouseClick(label, button, modifiers, inside);
     QCOMPARE(label->textColour().rgba(), expected);
     for (const char *other : {"Label1", "Label2", "Label3", "Label5"}) {
         if (other != name)
             QCOMPARE(commandLabel(form, other)->textColour().rgba(), start);
     }
-    if (event.startsWith("press")) // released away from the label: no click, no command
+    if (pressed) // released away from the label: no click, no command
         QTest::mouseRelease(label, button, modifiers, QPoint(-40, -40));
 }
 
