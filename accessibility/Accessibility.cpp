@@ -5,9 +5,9 @@
 #include "CommandLabelAccessible.h"
 #include "EventOrderFilter.h"
 #include "LineBoxAccessible.h"
+#include "SheetElementAccessible.h"
 #include "SpokenNotice.h"
 
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -41,9 +41,14 @@ QAccessibleInterface *createFace(const QString &className, QObject *object)
             return new CommandLabelAccessible(label, target);
     } else if (className == "Velmorin::CounterLabel"_L1) {
         // Screen readers meet a counter as the static text it shows.
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
+        return new SheetElementAccessible(widget, QAccessible::StaticText);
     } else if (className == QLatin1StringView(SpokenNotice::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new SheetElementAccessible(widget, QAccessible::Notification);
+    } else if (className == "Velmorin::Form1"_L1 && widget->isWindow()) {
+        // A top-level window, as the desktop's own are (a frame): a magnifier follows the
+        // focus and the caret only inside one. The toolkit would take it for a plain part of
+        // a window (a filler).
+        return new SheetElementAccessible(widget, QAccessible::Window);
     }
     return nullptr;
 }
