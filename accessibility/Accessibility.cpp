@@ -5,9 +5,9 @@
 #include "CommandLabelAccessible.h"
 #include "EventOrderFilter.h"
 #include "LineBoxAccessible.h"
+#include "SheetElementAccessible.h"
 #include "SpokenNotice.h"
 
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -57,9 +57,14 @@ QAccessibleInterface *createFace(const QString &className, QObject *object)
             return new CommandLabelAccessible(label, target);
     } else if (askedAs(classes.counter, className, widget)) {
         // Screen readers meet a counter as the static text it shows.
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
+        return new SheetElementAccessible(widget, QAccessible::StaticText);
     } else if (askedAs(&SpokenNotice::staticMetaObject, className, widget)) {
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new SheetElementAccessible(widget, QAccessible::Notification);
+    } else if (askedAs(classes.mainWindow, className, widget) && widget->isWindow()) {
+        // A top-level window, as the desktop's own are (a frame): a magnifier follows the
+        // focus and the caret only inside one. The toolkit would take it for a plain part of
+        // a window (a filler).
+        return new SheetElementAccessible(widget, QAccessible::Window);
     }
     return nullptr;
 }

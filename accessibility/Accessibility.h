@@ -19,6 +19,7 @@ struct WindowClasses {
     const QMetaObject *lineBox = nullptr; // a text box of the sheet: a QLineEdit
     const QMetaObject *command = nullptr; // a command: a QLabel, and Activatable
     const QMetaObject *counter = nullptr; // a counter, met as the static text it shows
+    const QMetaObject *mainWindow = nullptr; // the main window, met as a frame
 };
 
 // The toolkit makes an object's face once, the first time assistive technology asks for it,

@@ -22,7 +22,7 @@ bool behindModalWindow(const QWidget *label)
 } // namespace
 
 CommandLabelAccessible::CommandLabelAccessible(QLabel *label, Activatable *target)
-    : QAccessibleWidget(label, QAccessible::Button), m_target(target)
+    : SheetElementAccessible(label, QAccessible::Button), m_target(target)
 {
 }
 
@@ -35,7 +35,7 @@ QString CommandLabelAccessible::text(QAccessible::Text textType) const
 {
     if (textType == QAccessible::Name && widget()->accessibleName().isEmpty())
         return label()->text();
-    return QAccessibleWidget::text(textType);
+    return SheetElementAccessible::text(textType);
 }
 
 QStringList CommandLabelAccessible::actionNames() const

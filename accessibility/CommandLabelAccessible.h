@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleWidget>
+#include "SheetElementAccessible.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ class Activatable;
 // What assistive technology sees of a command label: a button named by its caption, with a
 // press action, so a screen reader user can run the command without the label taking the
 // keyboard focus.
-class CommandLabelAccessible : public QAccessibleWidget {
+class CommandLabelAccessible : public SheetElementAccessible {
 public:
     // The press reaches the label as target (the label itself).
     CommandLabelAccessible(QLabel *label, Activatable *target);

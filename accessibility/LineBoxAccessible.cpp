@@ -90,7 +90,7 @@ QString rgb(const QColor &colour)
 } // namespace
 
 LineBoxAccessible::LineBoxAccessible(QLineEdit *box)
-    : QAccessibleWidget(box, QAccessible::EditableText)
+    : SheetElementAccessible(box, QAccessible::EditableText)
 {
 }
 
@@ -111,7 +111,7 @@ void *LineBoxAccessible::interface_cast(QAccessible::InterfaceType type)
         return static_cast<QAccessibleTextInterface *>(this);
     if (type == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return SheetElementAccessible::interface_cast(type);
 }
 
 QAccessible::State LineBoxAccessible::state() const
@@ -281,11 +281,13 @@ int LineBoxAccessible::characterCount() const
 }
 
 // The box tells only where its cursor stands; a character stands where the text's own
-// layout puts it relative to the cursor.
+// layout puts it relative to the cursor. At the end of the text (the one place in an empty
+// box) there is no character but the caret's place: of no width, a line high, as GTK's entry
+// tells it, so that a magnifier following the caret finds it while the poet types.
 QRect LineBoxAccessible::characterRect(int offset) const
 {
     const QString text = box()->text();
-    if (offset < 0 || offset >= text.size())
+    if (offset < 0 || offset > text.size())
         return {};
     QTextLayout layout(text, box()->font());
     QTextOption option;
@@ -297,18 +299,22 @@ QRect LineBoxAccessible::characterRect(int offset) const
     layout.endLayout();
     const QRectF cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
     const qreal origin = cursor.center().x() - line.cursorToX(box()->cursorPosition());
-    // A mark or the second half of a surrogate pair stands where its whole character does.
-    const int first = layout.previousCursorPosition(offset + 1);
-    const qreal from = line.cursorToX(first);
-    const qreal to = line.cursorToX(layout.nextCursorPosition(first));
+    qreal from = line.cursorToX(offset);
+    qreal to = from;
+    if (offset < text.size()) {
+        // A mark or the second half of a surrogate pair stands where its whole character does.
+        const int first = layout.previousCursorPosition(offset + 1);
+        from = line.cursorToX(first);
+        to = line.cursorToX(layout.nextCursorPosition(first));
+    }
     const QRectF place(origin + std::min(from, to), cursor.top(), std::abs(to - from),
                        line.height());
-    return QRect(box()->mapToGlobal(place.topLeft().toPoint()), place.size().toSize());
+    return toScreen(box(), QRectF(box()->mapToGlobal(place.topLeft()), place.size()));
 }
 
 int LineBoxAccessible::offsetAtPoint(const QPoint &point) const
 {
-    const QPoint inside = box()->mapFromGlobal(point);
+    const QPoint inside = box()->mapFromGlobal(fromScreen(box(), point));
     if (!box()->rect().contains(inside) || characterCount() == 0)
         return -1;
     return std::min(box()->cursorPositionAt(inside), characterCount() - 1);

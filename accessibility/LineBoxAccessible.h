@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleWidget>
+#include "SheetElementAccessible.h"
 
 class QLineEdit;
 
@@ -15,8 +15,9 @@ namespace Velmorin {
 // one, or for the word at the start of a text that starts with none; and it reports
 // text-attribute runs of length zero, so that a screen reader drops a line's last letter:
 // this one reads the whole line as one run. Text written through it is cleaned to one line,
-// as typed or pasted text is. Its description is the box's own, never the tooltip.
-class LineBoxAccessible : public QAccessibleWidget,
+// as typed or pasted text is. Its description is the box's own, never the tooltip. Its places
+// are the screen's (see SheetElementAccessible); the caret has one at the end of the text too.
+class LineBoxAccessible : public SheetElementAccessible,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:

@@ -5,6 +5,7 @@
 #include "CommandLabel.h"
 #include "CounterLabel.h"
 #include "FlatLineEdit.h"
+#include "Form1.h"
 
 namespace Velmorin {
 
@@ -12,7 +13,8 @@ void installAccessibility()
 {
     Accessibility::install({.lineBox = &FlatLineEdit::staticMetaObject,
                             .command = &CommandLabel::staticMetaObject,
-                            .counter = &CounterLabel::staticMetaObject});
+                            .counter = &CounterLabel::staticMetaObject,
+                            .mainWindow = &Form1::staticMetaObject});
 }
 
 } // namespace Velmorin

@@ -17,12 +17,14 @@
 #include "SpokenWords.h"
 #include "Syllables.h"
 #include "ThinLine.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -45,6 +47,15 @@ QLabel *createPlainLabel(const QString &text, const QRect &geometry, const QFont
     return label;
 }
 
+// The screen's area free of the desktop's panels, where the window asks to stand.
+QRect availableArea(const QRect &wanted)
+{
+    const QScreen *screen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -54,8 +65,15 @@ Form1::Form1(QWidget *parent)
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Velmorin"_s);
     setWindowIcon(loadWindowIcon());
-    setGeometry(SheetLayout::WindowGeometry);
-    setFixedSize(SheetLayout::WindowGeometry.size());
+    // Where the screen has no room for the whole window, it moves in or is laid out smaller:
+    // every line and command stays on the screen (the window has no frame to drag it by).
+    const WindowFit fit =
+        fitWindow(SheetLayout::WindowGeometry, availableArea(SheetLayout::WindowGeometry));
+    m_zoom = fit.zoom;
+    setGeometry(fit.geometry);
+    setFixedSize(fit.geometry.size());
+    if (!m_zoom.isIdentity())
+        m_background = zoomedPicture(m_background, m_zoom);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // movement over the bare window resets the command labels
     // paintEvent() covers every pixel (the picture, the colour where it does not reach): a
@@ -70,7 +88,7 @@ Form1::Form1(QWidget *parent)
     createCommandLabels();
     // The window's own face shows in none of its elements; set last, so that no element is
     // first laid out in it.
-    setFont(SheetFonts::window());
+    setFont(m_zoom.font(SheetFonts::window()));
 
     createFocusGate();
 
@@ -91,47 +109,48 @@ void Form1::createTitle()
 {
     m_title = new FlatLineEdit(Qt::AlignHCenter, this);
     m_title->setObjectName(u"Baslik"_s);
-    m_title->setGeometry(SheetLayout::TitleBox);
-    m_title->setFont(SheetFonts::titleBox());
+    m_title->setGeometry(m_zoom.rect(SheetLayout::TitleBox));
+    m_title->setFont(m_zoom.font(SheetFonts::titleBox()));
     m_title->setToolTip(u"Şiirin Başlığı"_s);
     m_title->setAccessibleName(SpokenWords::titleName());
 
-    QLabel *titleLabel =
-        createPlainLabel(u"BAŞLIK"_s, SheetLayout::TitleLabel, SheetFonts::caption(), this);
+    QLabel *titleLabel = createPlainLabel(u"BAŞLIK"_s, m_zoom.rect(SheetLayout::TitleLabel),
+                                          m_zoom.font(SheetFonts::caption()), this);
     titleLabel->setObjectName(u"Label4"_s);
 }
 
 void Form1::createVerseRows()
 {
-    const QFont lineFont = SheetFonts::verseLine();
-    const QFont counterFont = SheetFonts::counter();
+    const QFont lineFont = m_zoom.font(SheetFonts::verseLine());
+    const QFont counterFont = m_zoom.font(SheetFonts::counter());
     m_counts.fill(u"0"_s); // every count starts at 0, as the describer's do
 
     for (int n = 1; n <= LineCount; ++n) {
         auto *line = new FlatLineEdit(Qt::AlignLeft, this);
         line->setObjectName(u"Satirlar_%1"_s.arg(n));
-        line->setGeometry(SheetLayout::lineRect(n));
+        line->setGeometry(m_zoom.rect(SheetLayout::lineRect(n)));
         line->setFont(lineFont);
         line->setToolTip(u"%1. Mısra"_s.arg(n));
         line->setAccessibleName(SpokenWords::lineName(n));
         m_lines[n] = line;
 
-        m_counters[n] = new CounterLabel(line, SheetLayout::counterRect(n), counterFont, this);
+        m_counters[n] =
+            new CounterLabel(line, m_zoom.rect(SheetLayout::counterRect(n)), counterFont, this);
         m_counters[n]->setObjectName(u"Sayac_%1"_s.arg(n));
         m_counters[n]->setCaption(m_counts[n]);
 
         auto *quill = new QLabel(this);
         quill->setObjectName(u"Resim_%1"_s.arg(n));
         quill->setAccessibleName(SpokenWords::quillName(n));
-        quill->setGeometry(SheetLayout::quillRect(n));
+        quill->setGeometry(m_zoom.rect(SheetLayout::quillRect(n)));
         quill->setAttribute(Qt::WA_NoMousePropagation);
         quill->hide();
         m_quills[n] = quill;
     }
 
     // The counter after line 32: the enter rule of line 32 reads and writes it back.
-    m_counters[CounterCount] =
-        new CounterLabel(nullptr, SheetLayout::ExtraCounter, SheetFonts::extraCounter(), this);
+    m_counters[CounterCount] = new CounterLabel(nullptr, m_zoom.rect(SheetLayout::ExtraCounter),
+                                                m_zoom.font(SheetFonts::extraCounter()), this);
     m_counters[CounterCount]->setCaption(m_counts[CounterCount]);
     m_counters[CounterCount]->setObjectName(u"Sayac_%1"_s.arg(CounterCount));
     m_counters[CounterCount]->hide();
@@ -177,8 +196,8 @@ CommandLabel *Form1::createCommandLabel(const QString &caption, const QString &t
 {
     auto *label = new CommandLabel(caption, this);
     label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(SheetFonts::caption());
+    label->setGeometry(m_zoom.rect(geometry));
+    label->setFont(m_zoom.font(SheetFonts::caption()));
     label->setToolTip(toolTip);
     return label;
 }
@@ -334,9 +353,10 @@ void Form1::paintEvent(QPaintEvent *event)
     // reach into the repainted region is not drawn. The divider, one pixel wide, may reach
     // into the pixels beside it on a scaled screen (see ThinLine).
     const QRegion &region = event->region();
-    if (region.intersects(
-            QRect(SheetLayout::DividerTop, SheetLayout::DividerBottom).adjusted(-1, -1, 1, 1))) {
-        ThinLine(&painter).vertical(SheetLayout::DividerTop, SheetLayout::DividerBottom,
+    const QPoint dividerTop = m_zoom.point(SheetLayout::DividerTop);
+    const QPoint dividerBottom = m_zoom.point(SheetLayout::DividerBottom);
+    if (region.intersects(QRect(dividerTop, dividerBottom).adjusted(-1, -1, 1, 1))) {
+        ThinLine(&painter).vertical(dividerTop, dividerBottom,
                                     QColor::fromRgb(SheetLayout::DividerColour));
     }
     // A repaint is mostly one box or two, and most counts lie outside its bounding box, which

@@ -5,7 +5,9 @@
 //
 // - Layout (positions, sizes, colours; fonts and pictures): SheetLayout.h for this window,
 //   PreviewLayout.h for the preview; SheetFonts (a font per kind of text), SheetLook (the
-//   setup of a shown text) and SheetPictures. Tab order: built here.
+//   setup of a shown text) and SheetPictures. Tab order: built here. Where the screen has no
+//   room for the window, WindowFit moves it in or lays it out smaller (LayoutZoom), once,
+//   as it is made.
 // - Line and title rules (fill order, counting, capitals, quills, reset, and which rule a
 //   focus move runs): core/LineRules. They reach the window through the PoemSheet
 //   interface, which this window implements privately: nothing else calls it.
@@ -36,6 +38,7 @@
 //   Label1..Label5), by which the tests find the elements. Texts are written u"..."_s; the
 //   build of ui/ refuses a byte string turned into text on the way.
 
+#include "LayoutZoom.h"
 #include "LineRules.h"
 #include "PoemSheet.h"
 #include "RuleOutcome.h"
@@ -106,6 +109,7 @@ private:
     void confirmExit();
     void showAbout();
 
+    LayoutZoom m_zoom; // below 1 where the screen has no room for the window as designed
     QPixmap m_background;
     FlatLineEdit *m_title = nullptr;
     std::array<FlatLineEdit *, LineCount + 1> m_lines{};

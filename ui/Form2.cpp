@@ -8,6 +8,7 @@
 #include "PreviewLayout.h"
 #include "SheetFonts.h"
 #include "SpokenWords.h"
+#include "WindowFit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,6 +23,15 @@ namespace {
 const QString WindowsLineEnd = u"\r\n"_s;
 const QString ParagraphEnd = QString(QChar::ParagraphSeparator);
 
+// Centred on the screen, at SIZE; kept within the screen's free area, laid out smaller where
+// that has no room for it.
+WindowFit centredFit(const QSize &size)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect centred(screen->geometry().center() - QRect(QPoint(), size).center(), size);
+    return fitWindow(centred, screen->availableGeometry());
+}
+
 } // namespace
 
 Form2::Form2(QWidget *parent) : QDialog(parent)
@@ -31,7 +41,8 @@ Form2::Form2(QWidget *parent) : QDialog(parent)
     // A tool window stays out of the task bar; no frame, so no caption bar either.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(u"Şiirin Yazımı"_s);
-    setFixedSize(PreviewLayout::WindowSize);
+    const LayoutZoom zoom = centredFit(PreviewLayout::WindowSize).zoom;
+    setFixedSize(zoom.size(PreviewLayout::WindowSize));
     setAutoFillBackground(true);
     QPalette surface = palette();
     surface.setColor(QPalette::Window, QColor::fromRgb(PreviewLayout::SurfaceColour));
@@ -41,7 +52,9 @@ Form2::Form2(QWidget *parent) : QDialog(parent)
     m_text = new PoemTextBox(this);
     m_text->setObjectName(u"Text1"_s);
     m_text->setAccessibleName(SpokenWords::previewTextName());
-    m_text->setGeometry(PreviewLayout::TextBox);
+    m_text->setGeometry(zoom.rect(PreviewLayout::TextBox));
+    if (!zoom.isIdentity())
+        m_text->setFont(zoom.font(m_text->font()));
     m_text->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_text->setLineWidth(1);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -57,8 +70,8 @@ Form2::Form2(QWidget *parent) : QDialog(parent)
 
     m_closeLabel = new CommandLabel(u"KAPAT"_s, this);
     m_closeLabel->setObjectName(u"Label1"_s);
-    m_closeLabel->setGeometry(PreviewLayout::CloseLabel);
-    m_closeLabel->setFont(SheetFonts::caption());
+    m_closeLabel->setGeometry(zoom.rect(PreviewLayout::CloseLabel));
+    m_closeLabel->setFont(zoom.font(SheetFonts::caption()));
     connect(m_closeLabel, &CommandLabel::clicked, this, &QDialog::accept);
 }
 
@@ -77,8 +90,7 @@ void Form2::setPoemText(const QString &text)
 
 void Form2::showModally(QWidget *owner)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.center() - rect().center());
+    move(centredFit(size()).geometry.topLeft());
     // Owned by the main window's window alone, not as a child widget (which would take its
     // fonts and colours): a Wayland compositor ignores the place asked for above, but
     // centres a window over the one it belongs to.

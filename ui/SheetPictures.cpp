@@ -18,6 +18,20 @@ QPixmap loadPicture(const QString &name, const QString &doubleSizeName)
     return doubleSize;
 }
 
+QPixmap pictureAtSize(const QPixmap &picture, const QSize &size)
+{
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QPixmap scaled = QPixmap::fromImage(
+        picture.toImage().scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+QPixmap zoomedPicture(const QPixmap &picture, const LayoutZoom &zoom)
+{
+    return pictureAtSize(picture, zoom.size(picture.deviceIndependentSize().toSize()));
+}
+
 // Decoded and scaled once per nib, then shared by every quill that shows it: each line of a
 // column shows the same picture, and a Tab shows one more.
 QPixmap loadQuill(Qt::Edge nib, const QSize &size)
@@ -31,10 +45,7 @@ QPixmap loadQuill(Qt::Edge nib, const QSize &size)
         return picture;
     const QPixmap drawn = left ? loadPicture(u"quill-left.gif"_s, u"quill-left@2x.png"_s)
                                : loadPicture(u"quill-right.gif"_s, u"quill-right@2x.png"_s);
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    picture = QPixmap::fromImage(
-        drawn.toImage().scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    picture.setDevicePixelRatio(ratio);
+    picture = pictureAtSize(drawn, size);
     QPixmapCache::insert(key, picture);
     return picture;
 }
