@@ -5,9 +5,10 @@
 
 namespace VelmorinFuzz {
 
-// Widgets need an application: one, made before the first input, on the platform that
-// draws nothing, with arguments of its own (the fuzzer's are not the toolkit's). It is
-// never destroyed: at exit the toolkit's own globals may already be gone.
+// Widgets need an application: one, made before the first input (libFuzzer calls
+// LLVMFuzzerInitialize below once), on the platform that draws nothing, with arguments of
+// its own (the fuzzer's are not the toolkit's). It is never destroyed: at exit the
+// toolkit's own globals may already be gone. Included by one source of each target.
 inline void startApplication()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,3 +20,9 @@ inline void startApplication()
 }
 
 } // namespace VelmorinFuzz
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    VelmorinFuzz::startApplication();
+    return 0;
+}

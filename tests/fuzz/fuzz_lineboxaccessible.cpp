@@ -225,12 +225,6 @@ void checkTheRest(QAccessibleTextInterface &face, const QString &text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    VelmorinFuzz::startApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     VelmorinFuzz::ByteReader input(data, size);

@@ -129,12 +129,6 @@ void step(Velmorin::OneLineEdit &box, VelmorinFuzz::ByteReader &input)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    VelmorinFuzz::startApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     VelmorinFuzz::ByteReader input(data, size);
