@@ -45,8 +45,16 @@ bool wholeLine(Boundary boundary)
 // pieces of the desktop's accessibility interface, which GTK gives): moving to the next word
 // is then heard as the word moved over. A sentence ends where the next starts or where its
 // last item ends.
+//
+// No edge falls between the two halves of a surrogate pair, whatever the finder says: Qt 6.4
+// puts a grapheme boundary inside the pair of an emoji that an Indic, Thai, Tibetan or
+// Myanmar letter follows (🌹क), and a screen reader would read half a character.
 bool atEdge(const QTextBoundaryFinder &finder)
 {
+    const QString text = finder.string();
+    const qsizetype at = finder.position();
+    if (0 < at && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate())
+        return false;
     const QTextBoundaryFinder::BoundaryReasons reasons = finder.boundaryReasons();
     if (finder.type() == QTextBoundaryFinder::Word)
         return reasons & QTextBoundaryFinder::StartOfItem;

@@ -317,6 +317,25 @@ void TestLineBoxAccessible::piecesAroundAnOffset_data()
     row("an emoji is no word", rose, 4, Word, {rose, 0, 6}, Nothing, Nothing);
     row("no word starts at the emoji's end", rose, 6, Word, {rose, 0, 6}, Nothing, Nothing);
 
+    // Before an Indic or Thai letter, Qt 6.4's grapheme finder puts a boundary between the
+    // halves of the emoji's pair; the pieces keep the pair whole all the same.
+    const Piece devanagari{u"क"_s, 2, 3};
+    const Piece roseAlone{u"🌹"_s, 0, 2};
+    row("emoji before a Devanagari letter", u"🌹क"_s, 0, Char, roseAlone, Nothing, devanagari);
+    row("inside the pair before a Devanagari letter", u"🌹क"_s, 1, Char, roseAlone, Nothing,
+        devanagari);
+    row("Devanagari letter after an emoji", u"🌹क"_s, 2, Char, devanagari, roseAlone, Nothing);
+    row("end after an emoji and a Devanagari letter", u"🌹क"_s, 3, Char, Nothing, devanagari,
+        Nothing);
+    row("word inside the pair before a Devanagari letter", u"🌹क"_s, 1, Word, roseAlone, Nothing,
+        devanagari);
+    row("sentence inside the pair before a Devanagari letter", u"🌹क"_s, 1, Sentence,
+        {u"🌹क"_s, 0, 3}, Nothing, Nothing);
+    row("inside the pair before a Thai letter", u"🌹ก"_s, 1, Char, roseAlone, Nothing,
+        {u"ก"_s, 2, 3});
+    row("inside the second pair, Devanagari", u"क🌹क"_s, 2, Char, {u"🌹"_s, 1, 3}, {u"क"_s, 0, 1},
+        {u"क"_s, 3, 4});
+
     const QString people = u"👍🏽 ve 👩‍👩‍👧"_s;
     row("emoji with a skin tone", people, 0, Char, {u"👍🏽"_s, 0, 4}, Nothing, {u" "_s, 4, 5});
     row("at the skin tone", people, 2, Char, {u"👍🏽"_s, 0, 4}, Nothing, {u" "_s, 4, 5});

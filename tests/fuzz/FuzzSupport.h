@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,34 @@ inline QString unitsFromBytes(const uint8_t *data, size_t size)
         out[i / 2] = char16_t(data[i] | (data[i + 1] << 8));
     return text;
 }
+
+// The fuzz input read as a sequence of bytes and chunks of text, for the targets that drive
+// a sequence of steps. A chunk is a length byte, a repeat byte and that many UTF-16LE code
+// units, cut short where the input ends; the units are repeated 1 to 256 times, so that a
+// short input reaches texts of up to 65,280 units, past the 32,767 of a 16-bit count.
+class ByteReader {
+public:
+    ByteReader(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
+
+    bool atEnd() const { return m_pos >= m_size; }
+
+    uint8_t takeByte() { return atEnd() ? 0 : m_data[m_pos++]; }
+
+    QString takeChunk()
+    {
+        const size_t length = takeByte();
+        const qsizetype repeats = qsizetype(takeByte()) + 1;
+        const size_t bytes = std::min(2 * length, (m_size - m_pos) & ~size_t(1));
+        const QString units = unitsFromBytes(m_data + m_pos, bytes);
+        m_pos += bytes;
+        return units.repeated(repeats);
+    }
+
+private:
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+};
 
 } // namespace VelmorinFuzz
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Properties of the composed poem, checked against a poem rebuilt here piece by piece.
+// The composed poem, checked against a poem laid out here from its format, in capitals
+// written out in Oracles.h.
 //
 // Input layout, read as UTF-16 code units (see FuzzSupport.h):
 //   unit 0      header: bit 0 set = a prior text comes first;
@@ -12,8 +13,8 @@
 // piece can hold any unit at all: CR, LF, NUL, spaces at either end.
 
 #include "FuzzSupport.h"
+#include "Oracles.h"
 #include "PoemComposer.h"
-#include "TurkishCase.h"
 
 #include <string_view>
 
@@ -60,23 +61,26 @@ QString withoutOuterSpaces(const QString &text)
     return QStringView(kept.data(), qsizetype(kept.size())).toString();
 }
 
-// Walks through the composed text, checking that each expected piece comes next.
-class Cursor {
-public:
-    explicit Cursor(const QString &text) : m_text(text) {}
-
-    void expect(const QString &piece, const char *what)
-    {
-        FUZZ_CHECK(QStringView(m_text).sliced(m_pos).startsWith(piece), what);
-        m_pos += piece.size();
+// The composed poem as its format describes it, piece by piece: three spaces, "[ ", the
+// title in capitals, " ] ", CR LF, CR LF; then for each written verse line one space, the
+// line in capitals without outer spaces, CR LF, and one more CR LF after every fourth line.
+// The lines written are those up to and including the first empty one, at most a sheet's
+// worth; lines past the end of the list are empty.
+QString expectedPoem(const QString &title, const QStringList &lines)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString poem = QStringLiteral("   [ ") + VelmorinFuzz::inCapitals(title) +
+                   QStringLiteral(" ] ") + crlf + crlf;
+    for (qsizetype number = 1; number <= SheetLines; ++number) {
+        const QString line = number <= lines.size() ? lines[number - 1] : QString();
+        poem += QStringLiteral(" ") + withoutOuterSpaces(VelmorinFuzz::inCapitals(line)) + crlf;
+        if (number % 4 == 0)
+            poem += crlf;
+        if (line.isEmpty())
+            return poem;
     }
-
-    bool atEnd() const { return m_pos == m_text.size(); }
-
-private:
-    const QString &m_text;
-    qsizetype m_pos = 0;
-};
+    return poem;
+}
 
 } // namespace
 
@@ -95,38 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         lines << reader.takePiece();
 
     const QString poem = Velmorin::composePoem(title, lines);
-    const QString crlf = QStringLiteral("\r\n");
-
-    // The title block and the final line end, on their own.
-    const QString titleBlock = QStringLiteral("   [ ") + Velmorin::turkishUpper(title) +
-                               QStringLiteral(" ] ") + crlf + crlf;
-    FUZZ_CHECK(poem.startsWith(titleBlock), "the poem does not start with the title block");
-    FUZZ_CHECK(poem.endsWith(crlf), "the poem does not end with CR LF");
-
-    // How many verse lines are written: up to and including the first empty one, at most
-    // a sheet's worth. Lines past the end of the list are empty.
-    qsizetype written = SheetLines;
-    for (qsizetype n = 0; n < SheetLines; ++n) {
-        if (n >= lines.size() || lines[n].isEmpty()) {
-            written = n + 1;
-            break;
-        }
-    }
-
-    // The whole poem, piece by piece; a line may itself hold CR or LF, so nothing here
-    // splits the poem on its line ends.
-    Cursor cursor(poem);
-    cursor.expect(titleBlock, "the title block is wrong");
-    for (qsizetype n = 0; n < written; ++n) {
-        const QString line = n < lines.size() ? lines[n] : QString();
-        cursor.expect(QStringLiteral(" "), "a verse line does not start with one space");
-        cursor.expect(withoutOuterSpaces(Velmorin::turkishUpper(line)),
-                      "a verse line is not the line in capitals without outer spaces");
-        cursor.expect(crlf, "a verse line does not end with CR LF");
-        if ((n + 1) % 4 == 0)
-            cursor.expect(crlf, "a stanza of four is not followed by an empty line");
-    }
-    FUZZ_CHECK(cursor.atEnd(), "the poem goes on after its last written line");
+    FUZZ_CHECK(poem == expectedPoem(title, lines), "the poem is not laid out as its format says");
 
     // Prior text is kept in front, untouched.
     if (!prior.isEmpty()) {

@@ -2,29 +2,9 @@
 // Properties of the syllable counter, checked on any sequence of UTF-16 code units.
 
 #include "FuzzSupport.h"
+#include "Oracles.h"
 #include "Syllables.h"
 #include "TurkishCase.h"
-
-#include <string_view>
-
-namespace {
-
-// The vowels a syllable is counted by, small and capital, one code unit each.
-constexpr std::u16string_view Vowels = u"aeıioöuüâîûêôAEIİOÖUÜÂÎÛÊÔ";
-static_assert(Vowels.size() == 26);
-
-// Counted the slow, obvious way, to compare the counter against.
-qint64 referenceCount(QStringView text)
-{
-    qint64 count = 0;
-    for (const QChar unit : text) {
-        if (Vowels.find(char16_t(unit.unicode())) != std::u16string_view::npos)
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -33,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     FUZZ_CHECK(count >= 0, "syllable count is negative");
     FUZZ_CHECK(count <= text.size(), "more syllables than code units");
-    FUZZ_CHECK(count == referenceCount(text), "syllable count differs from the vowel count");
+    FUZZ_CHECK(count == VelmorinFuzz::vowelCount(text),
+               "syllable count differs from the vowel count");
     FUZZ_CHECK(count == Velmorin::SesliSay(Velmorin::turkishUpper(text)),
                "upper-casing changed the syllable count");
 

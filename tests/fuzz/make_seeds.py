@@ -72,6 +72,55 @@ COMPOSE_SEEDS = {
 }
 
 
+def chunk(text, repeats=1):
+    """A chunk of ByteReader (FuzzSupport.h): length byte, repeat byte, UTF-16LE units."""
+    data = units(text)
+    return bytes([len(data) // 2, repeats - 1]) + data
+
+
+def steps(*parts):
+    """Operation bytes (ints) and chunks (texts, or (text, repeats) pairs) one after another."""
+    out = bytearray()
+    for part in parts:
+        if isinstance(part, int):
+            out.append(part)
+        elif isinstance(part, tuple):
+            out += chunk(*part)
+        else:
+            out += chunk(part)
+    return bytes(out)
+
+
+# fuzz_linerules: 0 focus, 1 type, 2 replace, 3 delete, 4 reset.
+RULES_SEEDS = {
+    "fill_in_order": steps(2, "gül", 0, 1, 1, "ana dağ", 0, 2, 1, "kırmızı", 0, 3, 0, 7),
+    "empty_line_sends_back": steps(0, 1, 2, "bir", 0, 2, 2, "iki", 0, 3, 0, 1, 3, 255, 0, 3),
+    "spaces_and_reset": steps(0, 1, 2, "   ", 0, 2, 2, "ılık İzmir", 4, 0, 2, 0, 32),
+    # 130 units 256 times: 33,280, past a 16-bit count.
+    "long_line": steps(0, 1, 1, ("hâlâ şiir " * 13, 256), 0, 2, 1, ("ö", 200), 0, 0),
+    "to_line_32": steps(*[op for n in range(1, 33) for op in (0, n, 2, "dize %d" % n)], 0, 0),
+}
+
+# fuzz_lineboxaccessible: a caret byte, then the text's chunks.
+TEXT_SEEDS = {
+    "turkish": bytes([128]) + chunk("Bir gül dalında, ılık ışık. İki?"),
+    "rose_before_devanagari": bytes([0]) + chunk("🌹क 🌹ก 🌹ཀ 🌹က"),
+    "emoji_and_marks": bytes([60]) + chunk("👍🏽 ve 👩‍👩‍👧 ko\u0308y") + chunk("🌹", 3),
+    "right_to_left": bytes([255]) + chunk("aşk عشق حب ve אהבה"),
+    "lone_surrogates": bytes([9, 3, 0]) + units(0xD800, "a", 0xDC00),
+    "past_a_16_bit_offset": bytes([200]) + chunk("gül dalı 🌹 " * 11, 256) + chunk("🌹क", 40),
+}
+
+# fuzz_onelinevalidator: 0 set, 1 insert, 2 replace, 3 key, 4 input method, 5 paste,
+# 6 Backspace/Delete/undo/redo, 7 the validator alone.
+EDIT_SEEDS = {
+    "set_and_insert": steps(0, "ana\r\ndağ", 1, 128, "x\u2029y", 2, 0, 255, "gül"),
+    "keys_and_input_method": steps(3, "a\nb", 4, "ç\rş", 6, 0, 6, 2, 6, 3),
+    "paste_and_validate": steps(5, "bir\r\niki\u0085üç", 7, "a\r\nb\vc", 128, 6, 1),
+    "long_paste": steps(5, ("mısra\r\n" * 19, 256), 6, 2, 6, 3),
+}
+
+
 def write(target, seeds):
     folder = HERE / "corpus" / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -83,3 +132,6 @@ write("fuzz_syllables", LINE_SEEDS)
 write("fuzz_uppercase", CASE_SEEDS)
 write("fuzz_compose", COMPOSE_SEEDS)
 write("fuzz_linebreaks", BREAK_SEEDS)
+write("fuzz_linerules", RULES_SEEDS)
+write("fuzz_lineboxaccessible", TEXT_SEEDS)
+write("fuzz_onelinevalidator", EDIT_SEEDS)
