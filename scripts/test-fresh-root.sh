@@ -125,12 +125,22 @@ fail() {
 }
 
 # Runs a command line inside the root, as USER (root or poet), in the clone; the output goes
-# to the log, and the lines that show progress also to the terminal.
+# to the log, and the lines that show progress also to the terminal. With ISOLATED=1 it runs
+# in a network namespace of its own, its loopback up and no way out: the test suites, which
+# need no network once their packages are in. The X servers' abstract sockets belong to the
+# network namespace, and servers that the tests start in roots tested side by side, or beside
+# this machine's own tests, would otherwise take one display number and reach each other's
+# clients (each root's own /tmp holds its lock files only).
 PATH_IN_ROOT=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+in_own_network() {
+    # shellcheck disable=SC2016 # $@ is the inner shell's
+    unshare --net -- /bin/sh -c 'ip link set lo up && exec "$@"' sh "$@"
+}
 in_root() {
-    local user=$1 line=$2 home=/root
+    local user=$1 line=$2 home=/root isolate=()
     [ "$user" = root ] || home=/home/$user
-    chroot --userspec="$user:$user" "$ROOT" /usr/bin/env -i HOME="$home" USER="$user" \
+    [ "${ISOLATED:-0}" != 1 ] || isolate=(in_own_network)
+    "${isolate[@]}" chroot --userspec="$user:$user" "$ROOT" /usr/bin/env -i HOME="$home" USER="$user" \
         LOGNAME="$user" LANG=C.UTF-8 PATH="$PATH_IN_ROOT" ${DISPLAY:+DISPLAY=$DISPLAY} \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
         bash -c "cd $CLONE && $line" </dev/null
@@ -238,12 +248,13 @@ stage_done "run.sh, building and starting the program"
 install_what_is_printed "bash scripts/test.sh"
 stage_done "the packages test.sh asked for"
 
-run_in_root "$USER_NAME" "bash scripts/test.sh" || fail "bash scripts/test.sh failed as $USER_NAME"
+ISOLATED=1 run_in_root "$USER_NAME" "bash scripts/test.sh" ||
+    fail "bash scripts/test.sh failed as $USER_NAME"
 stage_done "bash scripts/test.sh as $USER_NAME"
 echo "ok: bash scripts/test.sh passes as a plain user on a fresh Debian $SUITE"
 
 [ "$THEN_AS_ROOT" = 1 ] || exit 0
-run_in_root root "bash scripts/test.sh" || fail "bash scripts/test.sh failed as root"
+ISOLATED=1 run_in_root root "bash scripts/test.sh" || fail "bash scripts/test.sh failed as root"
 foreign=$(find "$ROOT$CLONE" ! -user "$(stat -c %u "$ROOT/home/$USER_NAME")" | head -n 5)
 [ -z "$foreign" ] || fail "after the root run, files in $CLONE do not belong to $USER_NAME: $foreign"
 stage_done "bash scripts/test.sh as root in $USER_NAME's clone"
