@@ -62,6 +62,10 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_background(loadPicture(u"background.jpg"_s, u"background@2x.jpg"_s))
 {
+    // Before anything is set on the window or any element is made, so that each is seen
+    // through its own face: with a screen reader listening, the toolkit makes the window's
+    // face as its title is set (Qt 6.8), and keeps it.
+    installAccessibility();
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Velmorin"_s);
     setWindowIcon(loadWindowIcon());
@@ -79,8 +83,6 @@ Form1::Form1(QWidget *parent)
     // paintEvent() covers every pixel (the picture, the colour where it does not reach): a
     // background filled first, under every box's repaint too, would never show.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Before any element is made, so that each is seen through its own face (see there).
-    installAccessibility();
 
     createTitle();
     createVerseRows();
