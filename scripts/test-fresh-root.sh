@@ -126,20 +126,23 @@ fail() {
 
 # Runs a command line inside the root, as USER (root or poet), in the clone; the output goes
 # to the log, and the lines that show progress also to the terminal. With ISOLATED=1 it runs
-# in a network namespace of its own, its loopback up and no way out: the test suites, which
-# need no network once their packages are in. The X servers' abstract sockets belong to the
-# network namespace, and servers that the tests start in roots tested side by side, or beside
-# this machine's own tests, would otherwise take one display number and reach each other's
-# clients (each root's own /tmp holds its lock files only).
+# in network and process namespaces of its own (its loopback up, no way out, its own /proc):
+# the test suites, which need no network once their packages are in. Roots tested side by
+# side, or beside this machine's own tests, would otherwise meet: an X server's abstract
+# socket belongs to the network namespace, and two servers that take one display number (each
+# root's own /tmp holds its lock files only) would reach each other's clients; Orca starts no
+# second instance for a user who runs one, found among all processes, and poet is the same
+# user id in every root.
 PATH_IN_ROOT=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-in_own_network() {
+in_own_namespaces() {
     # shellcheck disable=SC2016 # $@ is the inner shell's
-    unshare --net -- /bin/sh -c 'ip link set lo up && exec "$@"' sh "$@"
+    unshare --net --pid --fork --mount --mount-proc="$ROOT/proc" -- \
+        /bin/sh -c 'ip link set lo up && exec "$@"' sh "$@"
 }
 in_root() {
     local user=$1 line=$2 home=/root isolate=()
     [ "$user" = root ] || home=/home/$user
-    [ "${ISOLATED:-0}" != 1 ] || isolate=(in_own_network)
+    [ "${ISOLATED:-0}" != 1 ] || isolate=(in_own_namespaces)
     "${isolate[@]}" chroot --userspec="$user:$user" "$ROOT" /usr/bin/env -i HOME="$home" USER="$user" \
         LOGNAME="$user" LANG=C.UTF-8 PATH="$PATH_IN_ROOT" ${DISPLAY:+DISPLAY=$DISPLAY} \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
