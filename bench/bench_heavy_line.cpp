@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -109,8 +110,8 @@ int main(int argc, char *argv[])
         {"10^7 plain units", repeated(u"yüce dağ başında "_s, 10000000)},
     };
     std::printf("%-18s | %-33s | %-33s\n", "", "program's box", "plain QLineEdit");
-    std::printf("%-18s | %9s %11s %11s | %9s %11s %11s\n", "line", "repaint", "rest focus",
-                "rest", "repaint", "rest focus", "rest");
+    std::printf("%-18s | %9s %11s %11s | %9s %11s %11s\n", "line", "repaint", "rest focus", "rest",
+                "repaint", "rest focus", "rest");
     // An argument picks the lines whose names contain it.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const auto &line : lines) {
@@ -119,6 +120,8 @@ int main(int argc, char *argv[])
         Velmorin::FlatLineEdit program(Qt::AlignLeft, nullptr);
         program.setFont(Velmorin::SheetFonts::verseLine());
         QLineEdit plain;
+        plain.setMaxLength(
+            std::numeric_limits<int>::max()); // the same text, not its first 32,767 units
         plain.setFont(Velmorin::SheetFonts::verseLine());
         const Figures ours = measure(program, line.text);
         const Figures theirs = measure(plain, line.text);
