@@ -48,6 +48,7 @@ void TestHeavyLine::drawnAsWhole_data()
     QTest::newRow("start") << verse << 0 << 0 << 0;
     QTest::newRow("middle") << verse << 300 << 0 << 0;
     QTest::newRow("selection across the sight") << verse << 400 << 380 << 30;
+    QTest::newRow("selection within the sight") << verse << 400 << 396 << 7;
     QTest::newRow("emoji and NULs") << (rose + QString(3, QChar(0))).repeated(60) << 150 << 0 << 0;
 }
 
