@@ -26,7 +26,9 @@
 #     pointer   with "bus": the session moves the pointer (session_pointer_to X Y, in logical
 #               pixels of a screen at SESSION_SCREEN_SCALE, or at a desktop's own scale),
 #               and the labels' colours and the tooltips are checked under it after each
-#               modal window (checks/pointer.sh)
+#               modal window (checks/pointer.sh); where the session also types Escape on a
+#               keyboard that goes away once typed (session_escape), the exit question is
+#               answered Hayır so
 #     screen    with "bus", on a scaled desktop: its screenshot of the sheet must show even
 #               frames and text as sharp as drawn natively (tests/e2e/checks/screen.sh)
 #   and may set SESSION_PLUGIN (the Qt platform plugin the program must open there, as its

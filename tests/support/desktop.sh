@@ -17,9 +17,10 @@
 #     The compositor's windows, one a line: X Y WIDTH HEIGHT TITLE (logical pixels, frame
 #     included).
 #   desktop_pointer_to X Y
-#     Moves the pointer to X Y (logical pixels) on sway, which runs without a pointer of its
-#     own: through a virtual pointer (VELMORIN_VIRTUAL_POINTER, tests/e2e/virtual_pointer.cpp),
-#     started at the first move and kept for the rest of the run (DESKTOP_POINTER_PID).
+#     Moves the pointer to X Y (logical pixels) on sway and GNOME Shell, which run without a
+#     pointer of their own: on sway through a virtual pointer (VELMORIN_VIRTUAL_POINTER,
+#     tests/e2e/virtual_pointer.cpp), started at the first move and kept for the rest of the
+#     run (DESKTOP_POINTER_PID); on GNOME Shell through the pointer of its extension.
 
 DESKTOP=""
 DESKTOP_SCALE=1
@@ -120,6 +121,10 @@ desktop_windows() {
 
 desktop_pointer_to() {
     local answer
+    if [ "$DESKTOP" = gnome-shell ]; then
+        timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" gnome-pointer "$1" "$2"
+        return
+    fi
     if [ -z "$DESKTOP_POINTER_PID" ]; then
         [ -x "${VELMORIN_VIRTUAL_POINTER:-}" ] || return 1
         # Sets DESKTOP_POINTER (its standard output and input) and DESKTOP_POINTER_PID.
