@@ -5,8 +5,10 @@
 #include "SpokenWords.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWindow>
 
@@ -38,8 +40,24 @@ MessageBox::MessageBox(const QString &prompt, const QString &title, StandardButt
 {
     setTextFormat(Qt::PlainText);
     setDefaultButton(defaultButton);
+    tieTextToTheBox(prompt);
     if (titleBar == TitleBarPainter::Program)
         drawTitleRow();
+}
+
+// Orca reads a box either as the window opens, its title and the text of its loose labels,
+// or as the focus reaches the default button, with the button's description; which of the
+// two it presents depends on the order in which it takes the opening's events (a box opened
+// by a flat-review click was heard as its button alone), and Orca 48 presents both. The text
+// label is therefore tied to the box (a buddy is reported as a label for it: no longer loose
+// text) and the prompt is the default button's description: heard once, with the button,
+// however the box was reached, and given back by where-am-I on the button.
+void MessageBox::tieTextToTheBox(const QString &prompt)
+{
+    if (auto *text = findChild<QLabel *>(u"qt_msgbox_label"_s))
+        text->setBuddy(this);
+    if (QPushButton *button = this->defaultButton())
+        button->setAccessibleDescription(prompt);
 }
 
 QMessageBox::StandardButton MessageBox::ask(QWidget *parent, const QString &prompt,

@@ -35,6 +35,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // What screen readers read of the box's text (see the definition).
+    void tieTextToTheBox(const QString &prompt);
     void drawTitleRow();
 
     QToolButton *m_closeButton = nullptr;

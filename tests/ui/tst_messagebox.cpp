@@ -6,8 +6,10 @@
 #include "TurkishTranslation.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolButton>
 #include <memory>
 
@@ -32,6 +34,8 @@ private slots:
     void closeAnswersAsEscape_data();
     void closeAnswersAsEscape();
     void desktopTitleBarLeavesTheBoxAlone();
+    void textIsReadWithTheDefaultButton_data();
+    void textIsReadWithTheDefaultButton();
 };
 
 namespace {
@@ -194,6 +198,34 @@ void TestMessageBox::desktopTitleBarLeavesTheBoxAlone()
     QVERIFY(box.titleRow().isEmpty());
     QCOMPARE(box.contentsMargins(), QMargins());
     QCOMPARE(closeButtonOf(box), nullptr);
+}
+
+void TestMessageBox::textIsReadWithTheDefaultButton_data()
+{
+    addTheProgramsBoxes();
+}
+
+// A screen reader reads the box's text once, with the default button, however it reached the
+// box: the text label is a label for the box, so no loose text of it, and the default
+// button's description is the prompt.
+void TestMessageBox::textIsReadWithTheDefaultButton()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+    const std::unique_ptr<MessageBox> box = boxOfThisRow();
+    QAccessibleInterface *boxFace = QAccessible::queryAccessibleInterface(box.get());
+    QAccessibleInterface *promptFace = nullptr;
+    for (int i = 0; i < boxFace->childCount(); ++i) {
+        if (boxFace->child(i)->text(QAccessible::Name) == prompt)
+            promptFace = boxFace->child(i);
+    }
+    QVERIFY(promptFace);
+    const auto ties = promptFace->relations(QAccessible::Labelled);
+    QCOMPARE(ties.size(), 1);
+    QCOMPARE(ties.first().first->object(), box.get());
+    QAbstractButton *button = box->button(defaultButton);
+    QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description), prompt);
 }
 
 QTEST_MAIN(TestMessageBox)
