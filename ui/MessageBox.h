@@ -37,6 +37,8 @@ protected:
 private:
     // What screen readers read of the box's text (see the definition).
     void tieTextToTheBox(const QString &prompt);
+    // Whether screen readers are told that label names the box.
+    bool labelledBy(const QWidget *label);
     void drawTitleRow();
 
     QToolButton *m_closeButton = nullptr;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -223,9 +224,17 @@ void TestMessageBox::textIsReadWithTheDefaultButton()
     const auto ties = promptFace->relations(QAccessible::Labelled);
     QCOMPARE(ties.size(), 1);
     QCOMPARE(ties.first().first->object(), box.get());
+    // Read once: with the button, or as the box's own label where the toolkit reports the tie
+    // from the box's side too (Qt 6.11), never both.
+    const auto boxLabels = boxFace->relations(QAccessible::Label);
+    const bool boxNamedByText =
+        std::any_of(boxLabels.cbegin(), boxLabels.cend(),
+                    [&](const auto &tie) { return tie.first == promptFace; });
     QAbstractButton *button = box->button(defaultButton);
     QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), button);
-    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description), prompt);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
+             boxNamedByText ? QString() : prompt);
+    QCOMPARE(boxNamedByText, QT_VERSION >= QT_VERSION_CHECK(6, 11, 0));
 }
 
 QTEST_MAIN(TestMessageBox)
