@@ -238,7 +238,8 @@ desktop_setting_if_known() {
 
 # GNOME Shell stops without a system bus where systemd's seats are: a private bus stands in.
 # Its settings are written to the session's own dconf before it starts: no notification
-# banners (nothing would dismiss them), fractional scales allowed. Its monitor is then set to
+# banners (nothing would dismiss them), no hot corner (GNOME Shell 50 opens its overview when
+# the test's pointer first appears, at the top left), fractional scales allowed. Its monitor is then set to
 # the scale as the display settings do it, over mutter's DisplayConfig interface. It opens
 # on its overview, as after a login; a user leaves that with Escape, typed here through its
 # remote-desktop interface.
@@ -249,6 +250,7 @@ desktop_start_gnome_shell() {
     DISPLAY_PIDS+=($!)
     if ! desktop_gnome_extension "$logs" ||
         ! timeout 10 gsettings set org.gnome.desktop.notifications show-banners false ||
+        ! timeout 10 gsettings set org.gnome.desktop.interface enable-hot-corners false ||
         ! desktop_setting_if_known org.gnome.mutter experimental-features \
             "['scale-monitor-framebuffer']"; then
         display_fail "GNOME Shell's settings could not be written" "$logs/gnome-extension.log"

@@ -38,6 +38,9 @@ const lister = {
 //45: export default class Windows extends Extension {
 //43: class Windows {
     enable() {
+        // The test's private shell lets the test take its screenshots: GNOME Shell 50 lets
+        // only its own helpers (the portal, the media keys) call its Screenshot method.
+        global.context.unsafe_mode = true;
         this._object = Gio.DBusExportedObject.wrapJSObject(IFACE, lister);
         this._object.export(Gio.DBus.session, '/org/velmorin/Windows');
     }
