@@ -51,8 +51,9 @@ source "$HERE/sheet.sh"
 # The whole run, well inside CTest's limit, so that the cleanup below always runs.
 RUN_LIMIT=${E2E_SECONDS_LEFT:-160}
 
-# A run that failed because its session's compositor died under it (status E2E_SESSION_LOST)
-# is made again from the start, in a new session, within what is left of RUN_LIMIT: three
+# A run that failed because its session's compositor died under it, or never came up
+# (status E2E_SESSION_LOST), is made again from the start, in a new session, within what is
+# left of RUN_LIMIT: three
 # tries at most, the last one's failure failing the test. Weston 14 (Debian 13) crashes so,
 # now and then on a loaded machine: when the main window commits a frame after the preview's
 # view is made but before the preview's first frame, Weston positions the child through a
@@ -107,8 +108,12 @@ desktop_kind() {
 }
 
 desktop_kind_start() {
+    # A desktop that does not come up (GNOME Shell 50 at 1.5 once left its Xwayland silent
+    # when started beside the whole suite) is the session's failure: the run is made again.
+    E2E_SESSION_STARTING=1
     desktop_start "${DESKTOP_KIND[0]}" "$WORK" 1280x800 "${DESKTOP_KIND[1]}" ||
         fail "$DISPLAY_ERROR"
+    E2E_SESSION_STARTING=0
     ok "${DESKTOP_KIND[2]} on $WAYLAND_DISPLAY at scale ${DESKTOP_KIND[1]}, Xwayland on display $DISPLAY"
 }
 
