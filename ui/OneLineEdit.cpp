@@ -16,6 +16,13 @@ OneLineEdit::OneLineEdit(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max()); // a pasted line is never cut
     setValidator(new OneLineValidator(this));
+    // The toolkit's history can put the caret past the end: redoing the first typing after
+    // a caret move ("a", Left, Right, "bir", undo, undo, redo) leaves it one past "a", and
+    // the next letter would be written behind a space nobody typed.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+        if (position > text().size())
+            setCursorPosition(int(text().size()));
+    });
 }
 
 void OneLineEdit::keyPressEvent(QKeyEvent *event)

@@ -10,6 +10,7 @@ namespace Velmorin {
 // input method or key becomes a space, and a paste stays one undo step. Text comes in by
 // the mouse only while the box holds its window's focus: a middle-click paste, the context
 // menu and a drop onto a box that the focus has just been sent away from put nothing in it.
+// Its caret never stands past the end of its text.
 class OneLineEdit : public QLineEdit {
     Q_OBJECT
 

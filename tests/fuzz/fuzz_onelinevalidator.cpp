@@ -3,7 +3,7 @@
 // inserted at the caret or over a selection, typed as keys, committed by an input method,
 // pasted, deleted, undone and redone, and its validator called on its own. After every step
 // the box holds no line break (the list written out in Oracles.h), its caret stands inside
-// the text (but after an undo or redo, see step()), and where the outcome is plain (set, insert,
+// the text, and where the outcome is plain (set, insert,
 // the validator) it is exactly the text written with each break one space, the caret after what was
 // written.
 //
@@ -71,7 +71,6 @@ void insertAt(Velmorin::OneLineEdit &box, int start, int end, const QString &chu
 void step(Velmorin::OneLineEdit &box, VelmorinFuzz::ByteReader &input)
 {
     const qsizetype size = box.text().size();
-    bool caretChecked = true;
     switch (input.takeByte() % 8) {
     case 0: {
         const QString chunk = input.takeChunk();
@@ -108,10 +107,6 @@ void step(Velmorin::OneLineEdit &box, VelmorinFuzz::ByteReader &input)
         const int key = Keys[input.takeByte() % 4];
         const bool history = key == Qt::Key_Z || key == Qt::Key_Y;
         press(&box, key, history ? Qt::ControlModifier : Qt::NoModifier);
-        // The toolkit's own undo history can put the caret past the end (Qt 6.4: undo to an
-        // empty box, Delete, Backspace, undo, redo: "abc" with its caret at 4), in any line
-        // edit; the text is still checked.
-        caretChecked = !history;
         break;
     }
     default: {
@@ -122,8 +117,7 @@ void step(Velmorin::OneLineEdit &box, VelmorinFuzz::ByteReader &input)
     }
     }
     FUZZ_CHECK(!VelmorinFuzz::holdsBreak(box.text()), "the box holds a line break");
-    FUZZ_CHECK(!caretChecked ||
-                   (0 <= box.cursorPosition() && box.cursorPosition() <= box.text().size()),
+    FUZZ_CHECK(0 <= box.cursorPosition() && box.cursorPosition() <= box.text().size(),
                "the caret left the text");
 }
 

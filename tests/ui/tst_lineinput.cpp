@@ -33,6 +33,8 @@ private slots:
     void undoAsWithoutBreaks();
     void returnInsertsNothing();
     void textWithoutBreaksIsUntouched();
+    void redoKeepsTheCaretInTheText_data();
+    void redoKeepsTheCaretInTheText();
 };
 
 namespace {
@@ -250,6 +252,37 @@ void TestLineInput::textWithoutBreaksIsUntouched()
     QApplication::clipboard()->setText(kept);
     QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(title->text(), kept);
+}
+
+void TestLineInput::redoKeepsTheCaretInTheText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("one letter") << u"a"_s << u"ax"_s;
+    QTest::newRow("three letters") << u"a b"_s << u"a bx"_s;
+}
+
+// The toolkit's history, redoing the first typing after a caret move, puts the caret one past
+// the end of the text; what is typed next would stand behind a space nobody typed.
+void TestLineInput::redoKeepsTheCaretInTheText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, then);
+    Form1 form;
+    showAndActivate(form);
+    auto *title = element<QLineEdit>(form, u"Baslik"_s);
+    typeText(title, typed);
+    QTest::keyClick(title, Qt::Key_Left);
+    QTest::keyClick(title, Qt::Key_Right);
+    typeText(title, u"bir"_s);
+    QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(title->text(), QString());
+    QTest::keyClick(title, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(title->text(), typed);
+    QCOMPARE(title->cursorPosition(), typed.size());
+    typeText(title, u"x"_s);
+    QCOMPARE(title->text(), then);
 }
 
 QTEST_MAIN(TestLineInput)
