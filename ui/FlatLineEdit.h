@@ -3,6 +3,7 @@
 
 #include "OneLineEdit.h"
 
+#include <QBasicTimer>
 #include <QTextLayout>
 #include <memory>
 
@@ -13,7 +14,9 @@ namespace Velmorin {
 // it starts with, so a line starting with a right-to-left word or mark keeps its alignment.
 // A text wider than the box is drawn from the few dozen characters in sight, laid out once
 // for each scroll position: the toolkit's own painting measures and draws the whole text on
-// every repaint and caret blink, which a line of a million characters makes last a second.
+// every repaint, which a line of a million characters makes last a second. The caret's blink
+// is the box's own too, at the platform's pace: the toolkit's blink measures the whole line to
+// find the caret on every beat, and a focused box at rest is then as costly as its line is long.
 class FlatLineEdit : public OneLineEdit {
     Q_OBJECT
 
@@ -22,6 +25,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     // The part of the text in sight, laid out alone, and where the whole line puts it.
@@ -38,6 +47,7 @@ private:
 
     bool paintsWhole() const;
     void paintInSight();
+    void restartBlink();
     int cursorX();
     const Window &windowInSight(int hscroll, int width);
 
@@ -46,6 +56,9 @@ private:
     int m_cursorAt = -1;
     int m_cursorX = 0;
     Window m_window;
+    QBasicTimer m_blink;
+    bool m_caretShown = true; // the blink's phase
+    QRect m_caretRect;        // where the last painting in sight put the caret, with margins
 };
 
 } // namespace Velmorin

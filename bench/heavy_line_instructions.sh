@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Instructions per second at rest, counted by callgrind, for a short line and for heavy lines
+# (1,000 colour emoji, 10^6 units with NULs, 10^7 plain units) in the sheet's line box and in a
+# plain QLineEdit holding the same text, each focused (the caret blinks) and unfocused. Each
+# line and box is a run of bench_heavy_line of its own, a few at a time, on the offscreen
+# platform (where a shown window is active, so that a focused box blinks). A plain box that
+# cannot keep up with its own blink under callgrind is counted for what it managed: its figure
+# is then less than it would be.
+#
+# Usage: nice bash bench/heavy_line_instructions.sh
+#   BUILD_DIR  build directory (default build/bench-dev; configured and built when missing)
+#   PROGRAM    another bench_heavy_line to count (default the one in BUILD_DIR)
+#   SECONDS_AT_REST  length of each rest (default 5)
+#   JOBS       runs at a time (default 4)
+#   KEEP       a folder to keep the callgrind outputs in, for callgrind_annotate
+#
+# Debian packages it needs: see callgrind_session.sh (and, for the emoji to be drawn in
+# colour rather than as missing glyphs, fonts-noto-color-emoji).
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$ROOT/bench/callgrind_session.sh"
+callgrind_session_start bench_heavy_line
+program=${PROGRAM:-$BUILD_DIR/bench/bench_heavy_line}
+seconds=${SECONDS_AT_REST:-5}
+jobs=${JOBS:-4}
+lines=("short line" "1,000 emoji" "10^6 units, NULs" "10^7 plain units")
+boxes=(program plain)
+
+count() {
+    callgrind_run "$1" env QT_QPA_PLATFORM=offscreen "$program" --rest-only --box "$2" \
+        --seconds "$seconds" "$3"
+}
+
+for i in "${!lines[@]}"; do
+    for box in "${boxes[@]}"; do
+        while (($(jobs -rp | wc -l) >= jobs)); do
+            wait -n
+        done
+        count "$i-$box" "$box" "${lines[$i]}" &
+    done
+done
+wait
+
+# Instructions per second of one rest: its dump's count over its wall time, both in millions.
+per_second() {
+    local wall
+    wall=$(sed -n 's/^# rest .* \([0-9.]*\) s$/\1/p' "$WORK/$1.log" | sed -n "${2}p")
+    awk -v n="$(callgrind_total "$WORK/callgrind.$1.$2")" -v s="$wall" 'BEGIN { printf "%.2f", n / s / 1e6 }'
+}
+
+echo "Instructions per second at rest (callgrind, offscreen, $seconds s each), millions"
+printf '%-18s | %-21s | %-21s | %s\n' "" "program's box" "plain QLineEdit" "program focused"
+printf '%-18s | %10s %10s | %10s %10s | %s\n' "line" "focused" "unfocused" "focused" "unfocused" \
+    "/ short line"
+short=$(per_second 0-program 1)
+for i in "${!lines[@]}"; do
+    row=()
+    for box in "${boxes[@]}"; do
+        row+=("$(per_second "$i-$box" 1)" "$(per_second "$i-$box" 2)")
+    done
+    printf '%-18s | %10s %10s | %10s %10s | %.2fx\n' "${lines[$i]}" "${row[@]}" \
+        "$(awk -v a="${row[0]}" -v b="$short" 'BEGIN { print a / b }')"
+done
+callgrind_keep
