@@ -22,6 +22,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$ROOT/bench/callgrind_session.sh"
 callgrind_session_start bench_heavy_line
+RUN_ENV+=(QT_QPA_PLATFORM=offscreen) # the later setting is the one the program sees
 program=${PROGRAM:-$BUILD_DIR/bench/bench_heavy_line}
 seconds=${SECONDS_AT_REST:-5}
 jobs=${JOBS:-4}
@@ -29,19 +30,33 @@ lines=("short line" "1,000 emoji" "10^6 units, NULs" "10^7 plain units")
 boxes=(program plain)
 
 count() {
-    callgrind_run "$1" env QT_QPA_PLATFORM=offscreen "$program" --rest-only --box "$2" \
-        --seconds "$seconds" "$3"
+    callgrind_run "$1" "$program" --rest-only --box "$2" --seconds "$seconds" "$3"
+}
+
+# How many of the counting runs are still going.
+pids=()
+running() {
+    local n=0 pid
+    for pid in "${pids[@]}"; do
+        if kill -0 "$pid" 2>/dev/null; then
+            n=$((n + 1))
+        fi
+    done
+    echo "$n"
 }
 
 for i in "${!lines[@]}"; do
     for box in "${boxes[@]}"; do
-        while (($(jobs -rp | wc -l) >= jobs)); do
-            wait -n
+        while (($(running) >= jobs)); do
+            sleep 1
         done
         count "$i-$box" "$box" "${lines[$i]}" &
+        pids+=($!)
     done
 done
-wait
+for pid in "${pids[@]}"; do
+    wait "$pid"
+done
 
 # Instructions per second of one rest: its dump's count over its wall time, both in millions.
 per_second() {
