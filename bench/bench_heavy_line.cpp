@@ -111,7 +111,9 @@ Figures measure(QLineEdit &box, const QString &text, const QByteArray &name, con
     if (!QTest::qWaitForWindowExposed(&window))
         return figures;
     box.setText(text);
-    box.setCursorPosition(int(text.size() / 2));
+    // In the middle, but within the first 10^6 units: some 8 million pixels from the line's
+    // start, the toolkit's positions run out, and neither box shows the text or its caret.
+    box.setCursorPosition(int(std::min<qsizetype>(text.size() / 2, 1000000)));
     if (!options.restOnly)
         figures.firstRepaint = repaintMilliseconds(box);
     QCoreApplication::processEvents();

@@ -13,6 +13,8 @@
 #   PROGRAM    another bench_heavy_line to count (default the one in BUILD_DIR)
 #   SECONDS_AT_REST  length of each rest (default 5)
 #   JOBS       runs at a time (default 4)
+#   BOXES      the boxes to count (default "program plain"; the plain box's figures do not
+#              change with the program)
 #   KEEP       a folder to keep the callgrind outputs in, for callgrind_annotate
 #
 # Debian packages it needs: see callgrind_session.sh (and, for the emoji to be drawn in
@@ -27,7 +29,7 @@ program=${PROGRAM:-$BUILD_DIR/bench/bench_heavy_line}
 seconds=${SECONDS_AT_REST:-5}
 jobs=${JOBS:-4}
 lines=("short line" "1,000 emoji" "10^6 units, NULs" "10^7 plain units")
-boxes=(program plain)
+read -r -a boxes <<<"${BOXES:-program plain}"
 
 count() {
     callgrind_run "$1" "$program" --rest-only --box "$2" --seconds "$seconds" "$3"
@@ -58,11 +60,13 @@ for pid in "${pids[@]}"; do
     wait "$pid"
 done
 
-# Instructions per second of one rest: its dump's count over its wall time, both in millions.
+# Instructions per second of one rest: its dump's count over its wall time, in millions, or
+# "-" for a box not counted.
 per_second() {
     local wall
+    [[ -f $WORK/$1.log ]] || { echo -; return; }
     wall=$(sed -n 's/^# rest .* \([0-9.]*\) s$/\1/p' "$WORK/$1.log" | sed -n "${2}p")
-    awk -v n="$(callgrind_total "$WORK/callgrind.$1.$2")" -v s="$wall" 'BEGIN { printf "%.2f", n / s / 1e6 }'
+    awk -v n="$(callgrind_total "$WORK/callgrind.$1.$2")" -v s="$wall" 'BEGIN { printf "%.3f", n / s / 1e6 }'
 }
 
 echo "Instructions per second at rest (callgrind, offscreen, $seconds s each), millions"
@@ -72,10 +76,10 @@ printf '%-18s | %10s %10s | %10s %10s | %s\n' "line" "focused" "unfocused" "focu
 short=$(per_second 0-program 1)
 for i in "${!lines[@]}"; do
     row=()
-    for box in "${boxes[@]}"; do
+    for box in program plain; do
         row+=("$(per_second "$i-$box" 1)" "$(per_second "$i-$box" 2)")
     done
-    printf '%-18s | %10s %10s | %10s %10s | %.2fx\n' "${lines[$i]}" "${row[@]}" \
-        "$(awk -v a="${row[0]}" -v b="$short" 'BEGIN { print a / b }')"
+    printf '%-18s | %10s %10s | %10s %10s | %s\n' "${lines[$i]}" "${row[@]}" \
+        "$(awk -v a="${row[0]}" -v b="$short" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }')"
 done
 callgrind_keep

@@ -53,7 +53,7 @@ FlatLineEdit::FlatLineEdit(Qt::Alignment alignment, QWidget *parent) : OneLineEd
 void FlatLineEdit::paintEvent(QPaintEvent *event)
 {
     if (!paintsWhole()) {
-        paintInSight();
+        paintInSight(event->rect());
         return;
     }
     // The toolkit draws the caret whenever the box shows one; the blink's phase is the box's.
@@ -139,8 +139,8 @@ bool FlatLineEdit::paintsWhole() const
 }
 
 // The toolkit's painting of a text wider than the box, scrolled as it scrolls, with only the
-// characters in sight laid out and drawn.
-void FlatLineEdit::paintInSight()
+// characters in sight laid out and drawn: for a beat of the blink, only those near the caret.
+void FlatLineEdit::paintInSight(const QRect &area)
 {
     QLineEditPrivate *d = privateOf(this);
     QWidgetLineControl *control = d->control;
@@ -172,7 +172,7 @@ void FlatLineEdit::paintInSight()
 
     QPalette palette = this->palette();
     painter.setPen(palette.text().color());
-    const Window &window = windowInSight(d->hscroll, contents.width());
+    Window &window = windowInSight(d->hscroll, contents.width());
     QList<QTextLayout::FormatRange> selections;
     if (control->hasSelectedText()) {
         if (control->palette() != palette ||
@@ -189,7 +189,10 @@ void FlatLineEdit::paintInSight()
     }
     const qreal baseline = topLeft.y() + control->textLayout()->lineAt(0).ascent();
     const QPointF windowAt(topLeft.x() + window.x, baseline - window.ascent);
-    window.layout->draw(&painter, windowAt, selections, contents);
+    if (selections.isEmpty() && m_caretRect.contains(area))
+        drawGlyphsNear(painter, window, windowAt, area);
+    else
+        window.layout->draw(&painter, windowAt, selections, contents);
     const int cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel);
     control->setCursorWidth(cursorWidth);
     // The toolkit's margins around a caret's rectangle, which the next beat repaints.
@@ -200,6 +203,35 @@ void FlatLineEdit::paintInSight()
         m_caretShown)
         window.layout->drawCursor(&painter, windowAt, control->cursor() - window.start,
                                   cursorWidth);
+}
+
+// The glyphs of the window whose ink can reach AREA, drawn as the window's own drawing draws
+// them: a line of colour emoji costs as much per glyph drawn as a short line costs whole.
+void FlatLineEdit::drawGlyphsNear(QPainter &painter, Window &window, QPointF at,
+                                  const QRect &area) const
+{
+    if (window.runs.isEmpty())
+        window.runs = window.layout->glyphRuns();
+    const qreal reach = 3 * fontMetrics().height(); // wider than any glyph's ink from its origin
+    for (const QGlyphRun &run : std::as_const(window.runs)) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        QList<quint32> nearIndexes;
+        QList<QPointF> nearPositions;
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            const qreal x = at.x() + positions.at(i).x();
+            if (x > area.left() - reach && x < area.right() + reach) {
+                nearIndexes.append(indexes.at(i));
+                nearPositions.append(positions.at(i));
+            }
+        }
+        if (nearIndexes.isEmpty())
+            continue;
+        QGlyphRun near = run;
+        near.setGlyphIndexes(nearIndexes);
+        near.setPositions(nearPositions);
+        painter.drawGlyphRun(at, near);
+    }
 }
 
 int FlatLineEdit::cursorX()
@@ -213,7 +245,7 @@ int FlatLineEdit::cursorX()
     return m_cursorX;
 }
 
-const FlatLineEdit::Window &FlatLineEdit::windowInSight(int hscroll, int width)
+FlatLineEdit::Window &FlatLineEdit::windowInSight(int hscroll, int width)
 {
     const QTextLayout *whole = privateOf(this)->control->textLayout();
     if (m_window.layout && m_window.revision == m_revision && m_window.hscroll == hscroll &&
@@ -249,6 +281,7 @@ const FlatLineEdit::Window &FlatLineEdit::windowInSight(int hscroll, int width)
     m_window.layout->beginLayout();
     const QTextLine windowLine = m_window.layout->createLine();
     m_window.layout->endLayout();
+    m_window.runs.clear();
     m_window.ascent = windowLine.ascent();
     return m_window;
 }

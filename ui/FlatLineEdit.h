@@ -4,6 +4,7 @@
 #include "OneLineEdit.h"
 
 #include <QBasicTimer>
+#include <QGlyphRun>
 #include <QTextLayout>
 #include <memory>
 
@@ -43,13 +44,15 @@ private:
         qreal x = 0;
         qreal ascent = 0;
         std::unique_ptr<QTextLayout> layout;
+        QList<QGlyphRun> runs; // its glyphs, once a beat of the blink needs them
     };
 
     bool paintsWhole() const;
-    void paintInSight();
+    void paintInSight(const QRect &area);
+    void drawGlyphsNear(QPainter &painter, Window &window, QPointF at, const QRect &area) const;
     void restartBlink();
     int cursorX();
-    const Window &windowInSight(int hscroll, int width);
+    Window &windowInSight(int hscroll, int width);
 
     int m_revision = 0; // counts the changes of the text
     int m_cursorRevision = -1;
