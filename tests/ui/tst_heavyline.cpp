@@ -163,6 +163,7 @@ void TestHeavyLine::caretAtRest_data()
 // Focused and left alone, each box shows its caret, then a beat of the blink takes it away:
 // on the screen, where a beat repaints only the caret's rectangle, the two boxes show the same
 // in each phase. A phase is told by a fresh drawing of the box, with or without the caret.
+// A key shows the caret again.
 void TestHeavyLine::caretAtRest()
 {
     QFETCH(QString, text);
@@ -177,12 +178,16 @@ void TestHeavyLine::caretAtRest()
         box->setFocusPolicy(Qt::StrongFocus);
         box->setFocus();
         QTRY_VERIFY(box->grab().toImage() != unfocused);
+        const QImage shownDrawn = box->grab().toImage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         caretShown.append(onScreen(box));
         QTRY_COMPARE(box->grab().toImage(), unfocused);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         caretHidden.append(onScreen(box));
         QVERIFY(caretShown.last() != caretHidden.last());
+        // A key, even one that changes nothing, shows the caret at once.
+        QTest::keyClick(box, Qt::Key_Shift);
+        QCOMPARE(box->grab().toImage(), shownDrawn);
     }
     QCOMPARE(caretShown.at(0), caretShown.at(1));
     QCOMPARE(caretHidden.at(0), caretHidden.at(1));
