@@ -3,8 +3,10 @@
 
 #include "BoxFrameStyle.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <private/qlineedit_p.h>
 #include <private/qwidgetlinecontrol_p.h>
@@ -44,14 +46,85 @@ FlatLineEdit::FlatLineEdit(Qt::Alignment alignment, QWidget *parent) : OneLineEd
     // movement handler recolours the command labels.
     setAttribute(Qt::WA_NoMousePropagation);
     connect(this, &QLineEdit::textChanged, this, [this] { ++m_revision; });
+    connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this,
+            &FlatLineEdit::restartBlink);
 }
 
 void FlatLineEdit::paintEvent(QPaintEvent *event)
 {
-    if (paintsWhole())
-        QLineEdit::paintEvent(event);
-    else
-        paintInSight();
+    if (!paintsWhole()) {
+        paintInSight(event->rect());
+        return;
+    }
+    // The toolkit draws the caret whenever the box shows one; the blink's phase is the box's.
+    QLineEditPrivate *d = privateOf(this);
+    const bool caretVisible = d->cursorVisible;
+    d->cursorVisible = caretVisible && m_caretShown;
+    QLineEdit::paintEvent(event);
+    d->cursorVisible = caretVisible;
+}
+
+// The toolkit starts its blink with the focus and the box stops it at once: that blink finds
+// the caret by measuring the whole line, twice a second.
+void FlatLineEdit::focusInEvent(QFocusEvent *event)
+{
+    OneLineEdit::focusInEvent(event);
+    privateOf(this)->control->setBlinkingCursorEnabled(false);
+    restartBlink();
+}
+
+void FlatLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    OneLineEdit::focusOutEvent(event);
+    restartBlink();
+}
+
+// A key shows the caret and starts the blink afresh, as in every text box of the toolkit.
+void FlatLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    OneLineEdit::keyPressEvent(event);
+    if (event->isAccepted())
+        restartBlink();
+}
+
+void FlatLineEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    OneLineEdit::keyReleaseEvent(event);
+    restartBlink();
+}
+
+void FlatLineEdit::changeEvent(QEvent *event)
+{
+    OneLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ++m_revision; // the line is laid out anew, and its caret's place with it
+    else if (event->type() == QEvent::ReadOnlyChange)
+        restartBlink();
+}
+
+// A beat of the blink repaints the caret's rectangle only, found without measuring the line.
+void FlatLineEdit::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_blink.timerId()) {
+        OneLineEdit::timerEvent(event);
+        return;
+    }
+    m_caretShown = !m_caretShown;
+    update(paintsWhole() ? cursorRect() : m_caretRect);
+}
+
+// The caret shown, and blinking at the platform's pace while the box can be typed into
+// (a flash time under 2 ms is no blink at all).
+void FlatLineEdit::restartBlink()
+{
+    m_blink.stop();
+    if (!m_caretShown) {
+        m_caretShown = true;
+        update(paintsWhole() ? cursorRect() : m_caretRect);
+    }
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && !isReadOnly() && flashTime >= 2)
+        m_blink.start(flashTime / 2, this);
 }
 
 bool FlatLineEdit::paintsWhole() const
@@ -66,8 +139,8 @@ bool FlatLineEdit::paintsWhole() const
 }
 
 // The toolkit's painting of a text wider than the box, scrolled as it scrolls, with only the
-// characters in sight laid out and drawn.
-void FlatLineEdit::paintInSight()
+// characters in sight laid out and drawn: for a beat of the blink, only those near the caret.
+void FlatLineEdit::paintInSight(const QRect &area)
 {
     QLineEditPrivate *d = privateOf(this);
     QWidgetLineControl *control = d->control;
@@ -99,7 +172,7 @@ void FlatLineEdit::paintInSight()
 
     QPalette palette = this->palette();
     painter.setPen(palette.text().color());
-    const Window &window = windowInSight(d->hscroll, contents.width());
+    Window &window = windowInSight(d->hscroll, contents.width());
     QList<QTextLayout::FormatRange> selections;
     if (control->hasSelectedText()) {
         if (control->palette() != palette ||
@@ -116,13 +189,48 @@ void FlatLineEdit::paintInSight()
     }
     const qreal baseline = topLeft.y() + control->textLayout()->lineAt(0).ascent();
     const QPointF windowAt(topLeft.x() + window.x, baseline - window.ascent);
-    window.layout->draw(&painter, windowAt, selections, contents);
+    if (selections.isEmpty() && m_caretRect.contains(area))
+        drawGlyphsNear(painter, window, windowAt, area);
+    else
+        window.layout->draw(&painter, windowAt, selections, contents);
+    const int cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel);
+    control->setCursorWidth(cursorWidth);
+    // The toolkit's margins around a caret's rectangle, which the next beat repaints.
+    const qreal caretX = window.layout->lineAt(0).cursorToX(control->cursor() - window.start);
+    m_caretRect = QRect(qRound(windowAt.x() + caretX) - 5, topLeft.y(), cursorWidth + 9,
+                        int(control->textLayout()->lineAt(0).height()) + 1);
     if (d->cursorVisible && !control->isReadOnly() && control->inputMask().isEmpty() &&
-        control->cursorBlinkStatus()) {
-        const int cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel);
-        control->setCursorWidth(cursorWidth);
+        m_caretShown)
         window.layout->drawCursor(&painter, windowAt, control->cursor() - window.start,
                                   cursorWidth);
+}
+
+// The glyphs of the window whose ink can reach AREA, drawn as the window's own drawing draws
+// them: a line of colour emoji costs as much per glyph drawn as a short line costs whole.
+void FlatLineEdit::drawGlyphsNear(QPainter &painter, Window &window, QPointF at,
+                                  const QRect &area) const
+{
+    if (window.runs.isEmpty())
+        window.runs = window.layout->glyphRuns();
+    const qreal reach = 3 * fontMetrics().height(); // wider than any glyph's ink from its origin
+    for (const QGlyphRun &run : std::as_const(window.runs)) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        QList<quint32> nearIndexes;
+        QList<QPointF> nearPositions;
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            const qreal x = at.x() + positions.at(i).x();
+            if (x > area.left() - reach && x < area.right() + reach) {
+                nearIndexes.append(indexes.at(i));
+                nearPositions.append(positions.at(i));
+            }
+        }
+        if (nearIndexes.isEmpty())
+            continue;
+        QGlyphRun near = run;
+        near.setGlyphIndexes(nearIndexes);
+        near.setPositions(nearPositions);
+        painter.drawGlyphRun(at, near);
     }
 }
 
@@ -137,7 +245,7 @@ int FlatLineEdit::cursorX()
     return m_cursorX;
 }
 
-const FlatLineEdit::Window &FlatLineEdit::windowInSight(int hscroll, int width)
+FlatLineEdit::Window &FlatLineEdit::windowInSight(int hscroll, int width)
 {
     const QTextLayout *whole = privateOf(this)->control->textLayout();
     if (m_window.layout && m_window.revision == m_revision && m_window.hscroll == hscroll &&
@@ -173,6 +281,7 @@ const FlatLineEdit::Window &FlatLineEdit::windowInSight(int hscroll, int width)
     m_window.layout->beginLayout();
     const QTextLine windowLine = m_window.layout->createLine();
     m_window.layout->endLayout();
+    m_window.runs.clear();
     m_window.ascent = windowLine.ascent();
     return m_window;
 }
