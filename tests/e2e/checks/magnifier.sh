@@ -1,0 +1,124 @@
+# shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# GNOME Shell's Zoom following the poet, in sessions that can "magnifier": sourced by
+# tests/e2e/checks/bus.sh, which calls zoom_follows_the_poet once the sheet holds its poem.
+# Zoom magnifies twice over the whole screen and follows the focus and the caret, centred and
+# without clamping at the screen's edges, so that the centre of its region of interest is
+# the very point it aimed at; the pointer it does not follow. Keys are typed on the keyboard
+# of the test's shell extension (without a keyboard the shell leaves no window active, and
+# Zoom follows none). After each step, where Zoom looks is read from the shell and held to
+# the sheet's layout (tests/e2e/zoom_check.py): the focused line box on the screen, where
+# the shell puts the window's content, must hold the caret, and Zoom's region the caret;
+# Tab moves it to the next line, letters typed move it along. Zoom is off again afterwards.
+
+ZOOM_CENTRE=()
+ZOOM_GROWN=""
+TAB_KEY=0xff09
+SHIFT_KEY=0xffe1
+
+zoom_setting() {
+    timeout 10 gsettings set org.gnome.desktop.a11y.magnifier "$1" "$2"
+}
+
+zoom_read() {
+    timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" gnome-zoom
+}
+
+zoom_is() {
+    local zoom
+    zoom=$(zoom_read) || return 1
+    case $1 in
+    on) [ "$zoom" != '{}' ] ;;
+    off) [ "$zoom" = '{}' ] ;;
+    esac
+}
+
+zoom_keys() {
+    timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" gnome-type "$@" ||
+        fail "no keys can be typed on the shell's keyboard"
+}
+
+# The keysyms of the letters of WORD (ASCII letters only).
+keysyms_of() {
+    local word=$1 i
+    for ((i = 0; i < ${#word}; i++)); do
+        printf '0x%x ' "'${word:i:1}"
+    done
+}
+
+# Whether Zoom holds the caret of line N as MODE (focus, caret) says; with SHIFT, moved from
+# ZOOM_CENTRE down by SHIFT pixels (and right, for the caret). Sets ZOOM_SEEN to the centre.
+zoom_holds() {
+    local mode=$1 line=$2 shift=${3:-} place zoom caret
+    read -ra place <<<"${LINE_BOX[$line]}"
+    zoom=$(zoom_read) && caret=$(probe_within 2 caret "${place[@]}" 2>"$WORK/zoom-caret.txt") &&
+        ZOOM_SEEN=$("$PYTHON" "$HERE/zoom_check.py" ${ZOOM_GROWN:+--grown} "$mode" "$zoom" "${LINE_BOX[$line]}" \
+            "$caret" ${shift:+"${ZOOM_CENTRE[*]} $shift"} 2>"$WORK/zoom-check.txt")
+    local status=$?
+    printf '%s\n%s\n' "$zoom" "$caret" >"$WORK/zoom-last.txt"
+    return "$status"
+}
+
+# Waits until Zoom holds line N's caret (see zoom_holds), or fails with WHAT and the reasons.
+zoom_follows() {
+    local what=$1
+    shift
+    if ! wait_until 10 zoom_holds "$@"; then
+        sed 's/^/    /' "$WORK/zoom-caret.txt" "$WORK/zoom-check.txt" >&2
+        echo "    Zoom, then the caret (offset, window-relative extents):" >&2
+        sed 's/^/      /' "$WORK/zoom-last.txt" >&2
+        fail "$what"
+    fi
+    read -ra ZOOM_CENTRE <<<"$ZOOM_SEEN"
+    ok "Zoom looks at ${ZOOM_CENTRE[*]} ($(head -n 1 "$WORK/zoom-last.txt"))"
+}
+
+# The step between two lines' boxes, down the sheet.
+line_shift() {
+    local from to
+    read -ra from <<<"${LINE_BOX[$1]}"
+    read -ra to <<<"${LINE_BOX[$2]}"
+    echo $((to[1] - from[1]))
+}
+
+zoom_follows_the_poet() {
+    local first=1 empty=$((OPEN_LINE + 1))
+    step "Turning GNOME's Zoom on: twice over, following the focus and the caret, centred"
+    zoom_setting mag-factor 2.0 && zoom_setting screen-position full-screen &&
+        zoom_setting focus-tracking centered && zoom_setting caret-tracking centered &&
+        zoom_setting mouse-tracking none && zoom_setting scroll-at-edges true &&
+        timeout 10 gsettings set org.gnome.desktop.a11y.applications \
+            screen-magnifier-enabled true || fail "Zoom's settings could not be written"
+    wait_until 10 zoom_is on || fail "Zoom did not come on"
+    zoom_keys "$SHIFT_KEY" # plugs the keyboard in: the shell makes the program's window active
+    ok "Zoom on: $(zoom_read)"
+    # Qt 6.4's accessibility bridge grows an element's window-relative extents by the
+    # window's place (zoom_check.py): Zoom aims at a point off the focused box's centre.
+    if in_memory libQt6Gui.so.6.4; then
+        ZOOM_GROWN=1
+        echo "    Qt 6.4: Zoom is expected to aim half the window's place off a focused box's centre"
+    fi
+
+    step "Moving the focus to line $first, then Tab to line $((first + 1))"
+    focus_line "$first"
+    zoom_follows "Zoom does not hold line $first's caret" focus "$first"
+    zoom_keys "$TAB_KEY"
+    zoom_follows "Zoom did not follow Tab to line $((first + 1))" \
+        focus $((first + 1)) "$(line_shift "$first" $((first + 1)))"
+
+    step "Tab on to line $empty, the first empty one, and typing along it"
+    zoom_keys "$TAB_KEY" "$TAB_KEY"
+    zoom_follows "Zoom did not follow Tab to line $empty" \
+        focus "$empty" "$(line_shift $((first + 1)) "$empty")"
+    # shellcheck disable=SC2046 # one keysym an argument
+    zoom_keys $(keysyms_of gonulden)
+    zoom_follows "Zoom does not hold the caret after 'gonulden'" caret "$empty"
+    # shellcheck disable=SC2046
+    zoom_keys $(keysyms_of yollarca)
+    zoom_follows "Zoom did not follow the caret along line $empty" caret "$empty" 0
+
+    step "Turning Zoom off"
+    timeout 10 gsettings set org.gnome.desktop.a11y.applications screen-magnifier-enabled false &&
+        wait_until 10 zoom_is off || fail "Zoom did not go off"
+    ok "Zoom off"
+}
