@@ -20,6 +20,22 @@ zoom_setting() {
     timeout 10 gsettings set org.gnome.desktop.a11y.magnifier "$1" "$2"
 }
 
+zoom_enabled() {
+    timeout 10 gsettings set org.gnome.desktop.a11y.applications screen-magnifier-enabled "$1"
+}
+
+zoom_on() {
+    zoom_setting mag-factor 2.0 && zoom_setting screen-position full-screen &&
+        zoom_setting focus-tracking centered && zoom_setting caret-tracking centered &&
+        zoom_setting mouse-tracking none && zoom_setting scroll-at-edges true &&
+        zoom_enabled true
+}
+
+# Where the shell says the program's window shows its content, "X Y".
+zoom_content() {
+    zoom_read | "$PYTHON" -c 'import json, sys; print(*json.load(sys.stdin)["content"][:2])'
+}
+
 zoom_read() {
     timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" gnome-zoom
 }
@@ -84,14 +100,17 @@ line_shift() {
 zoom_follows_the_poet() {
     local first=1 empty=$((OPEN_LINE + 1))
     step "Turning GNOME's Zoom on: twice over, following the focus and the caret, centred"
-    zoom_setting mag-factor 2.0 && zoom_setting screen-position full-screen &&
-        zoom_setting focus-tracking centered && zoom_setting caret-tracking centered &&
-        zoom_setting mouse-tracking none && zoom_setting scroll-at-edges true &&
-        timeout 10 gsettings set org.gnome.desktop.a11y.applications \
-            screen-magnifier-enabled true || fail "Zoom's settings could not be written"
+    zoom_on || fail "Zoom's settings could not be written"
     wait_until 10 zoom_is on || fail "Zoom did not come on"
     zoom_keys "$SHIFT_KEY" # plugs the keyboard in: the shell makes the program's window active
     ok "Zoom on: $(zoom_read)"
+    # Where the shell puts the window, to which Zoom adds the program's extents: where the
+    # sheet was found on a screenshot, where the pointer's checks found it.
+    if [ ${#SHEET_ORIGIN[@]} -eq 2 ]; then
+        [ "$(zoom_content)" = "${SHEET_ORIGIN[*]}" ] ||
+            fail "the shell has the window's content at $(zoom_content), the screenshot ${SHEET_ORIGIN[*]}"
+        ok "the window's content at ${SHEET_ORIGIN[*]}, as on the screenshot"
+    fi
     # Qt 6.4's accessibility bridge grows an element's window-relative extents by the
     # window's place (zoom_check.py): Zoom aims at a point off the focused box's centre.
     if in_memory libQt6Gui.so.6.4; then
@@ -118,7 +137,7 @@ zoom_follows_the_poet() {
     zoom_follows "Zoom did not follow the caret along line $empty" caret "$empty" 0
 
     step "Turning Zoom off"
-    timeout 10 gsettings set org.gnome.desktop.a11y.applications screen-magnifier-enabled false &&
-        wait_until 10 zoom_is off || fail "Zoom did not go off"
+    zoom_enabled false || fail "Zoom's setting could not be written"
+    wait_until 10 zoom_is off || fail "Zoom did not go off"
     ok "Zoom off"
 }
