@@ -105,11 +105,15 @@ zoom_follows_the_poet() {
     zoom_keys "$SHIFT_KEY" # plugs the keyboard in: the shell makes the program's window active
     ok "Zoom on: $(zoom_read)"
     # Where the shell puts the window, to which Zoom adds the program's extents: where the
-    # sheet was found on a screenshot, where the pointer's checks found it.
+    # sheet was found on a screenshot, where the pointer's checks found it. The screenshot
+    # tells it to its own pixel, rounded to a logical one: at 1.5 the two may differ by one.
     if [ ${#SHEET_ORIGIN[@]} -eq 2 ]; then
-        [ "$(zoom_content)" = "${SHEET_ORIGIN[*]}" ] ||
-            fail "the shell has the window's content at $(zoom_content), the screenshot ${SHEET_ORIGIN[*]}"
-        ok "the window's content at ${SHEET_ORIGIN[*]}, as on the screenshot"
+        local content
+        content=$(zoom_content)
+        awk -v a="$content" -v b="${SHEET_ORIGIN[*]}" 'BEGIN { split(a, p); split(b, q)
+            exit !((p[1] - q[1])^2 <= 1 && (p[2] - q[2])^2 <= 1) }' ||
+            fail "the shell has the window's content at $content, the screenshot ${SHEET_ORIGIN[*]}"
+        ok "the window's content at $content, the sheet on the screenshot at ${SHEET_ORIGIN[*]}"
     fi
     # Qt 6.4's accessibility bridge grows an element's window-relative extents by the
     # window's place (zoom_check.py): Zoom aims at a point off the focused box's centre.
