@@ -11,6 +11,7 @@
 # the shell puts the window's content, must hold the caret, and Zoom's region the caret;
 # Tab moves it to the next line, letters typed move it along. Zoom is off again afterwards.
 
+ZOOM_FACTOR=2.0
 ZOOM_CENTRE=()
 ZOOM_GROWN=""
 TAB_KEY=0xff09
@@ -25,7 +26,7 @@ zoom_enabled() {
 }
 
 zoom_on() {
-    zoom_setting mag-factor 2.0 && zoom_setting screen-position full-screen &&
+    zoom_setting mag-factor "$ZOOM_FACTOR" && zoom_setting screen-position full-screen &&
         zoom_setting focus-tracking centered && zoom_setting caret-tracking centered &&
         zoom_setting mouse-tracking none && zoom_setting scroll-at-edges true &&
         zoom_enabled true
@@ -89,6 +90,37 @@ zoom_follows() {
     ok "Zoom looks at ${ZOOM_CENTRE[*]} ($(head -n 1 "$WORK/zoom-last.txt"))"
 }
 
+# Whether the magnified view, on the desktop's screenshot, shows the letters typed into line N
+# up to the caret Zoom aims at (ZOOM_CENTRE): the ink inside the box, found on the picture
+# and not asked of the program, ends where the caret stands (the last letter's right edge, or
+# the caret drawn there: up to 2 pixels left of its place, 1 right).
+zoom_shows_caret() {
+    local line=$1 shot=$WORK/zoom.png place view end
+    read -ra place <<<"${LINE_BOX[$line]}"
+    read -ra view < <(head -n 1 "$WORK/zoom-last.txt" | "$PYTHON" -c 'import json, sys
+zoom = json.load(sys.stdin)
+print(*zoom["roi"][:2], *zoom["content"][:2])')
+    desktop_screenshot "$shot" 2>>"$WORK/screenshot.log" &&
+        end=$("$PYTHON" "$HERE/screen_check.py" --ink-end "$shot" "$DESKTOP_SCALE"             "$ZOOM_FACTOR" "${view[0]}" "${view[1]}" $((view[2] + place[0]))             $((view[3] + place[1])) "${place[2]}" "${place[3]}") || return 1
+    ZOOM_INK_END=$end
+    awk -v end="$end" -v caret="${ZOOM_CENTRE[0]}" \
+        'BEGIN { exit !(caret - 2 <= end && end <= caret + 1) }'
+}
+
+# Types WORD into line N and waits until Zoom aims at the caret after it, and the view shows
+# the word's end there; with SHIFT (0), moved along the line from where it looked.
+zoom_types() {
+    local word=$1 line=$2
+    # shellcheck disable=SC2046 # one keysym an argument
+    zoom_keys $(keysyms_of "$word")
+    zoom_follows "Zoom does not hold the caret after '$word'" caret "$line" ${3:+"$3"}
+    ZOOM_INK_END=""
+    wait_until 10 zoom_shows_caret "$line" ||
+        fail "the magnified view does not show '$word' ending at the caret ${ZOOM_CENTRE[0]}" \
+            "(its ink in line $line ends at ${ZOOM_INK_END:-no place found})"
+    ok "the magnified view shows the letters in line $line ending at $ZOOM_INK_END"
+}
+
 # The step between two lines' boxes, down the sheet.
 line_shift() {
     local from to
@@ -133,12 +165,8 @@ zoom_follows_the_poet() {
     zoom_keys "$TAB_KEY" "$TAB_KEY"
     zoom_follows "Zoom did not follow Tab to line $empty" \
         focus "$empty" "$(line_shift $((first + 1)) "$empty")"
-    # shellcheck disable=SC2046 # one keysym an argument
-    zoom_keys $(keysyms_of gonulden)
-    zoom_follows "Zoom does not hold the caret after 'gonulden'" caret "$empty"
-    # shellcheck disable=SC2046
-    zoom_keys $(keysyms_of yollarca)
-    zoom_follows "Zoom did not follow the caret along line $empty" caret "$empty" 0
+    zoom_types gonulden "$empty"
+    zoom_types yollarca "$empty" 0
 
     step "Turning Zoom off"
     zoom_enabled false || fail "Zoom's setting could not be written"
