@@ -228,7 +228,7 @@ for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ -x "$PYTHON" ] && "$PYTHON" -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
-if can screen || can pointer; then
+if can screen || can pointer || can magnifier; then
     "$PYTHON" -c 'import PIL' 2>/dev/null || missing+=("python3-pil")
 fi
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi2-core")
