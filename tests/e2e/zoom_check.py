@@ -12,13 +12,15 @@ caret over the accessibility bus (atspi_probe.py caret).
         the shell puts them. Zoom runs centred, without clamping at the screen's edges, so
         where it looks is known: the centre of its region of interest is the point it aimed
         at. Always: the caret has a size, lies inside its box, and the region holds it.
-        "focus": the region's centre is the box's centre exactly, or the caret's top left
-        (where a caret event came after the focus). With --grown, the box's centre as Qt
-        6.4's accessibility bridge tells it to the shell: it gives the window-relative
-        extents of an element (not of a character) the width and height grown by the
-        window's place on the screen, which puts the centre half that place right and down.
-        "caret": the centre is the caret's top left exactly. With FROM (the centre before the step): the centre moved down by exactly
-        SHIFT-Y, and, for "caret", to the right.
+        "focus": the region's centre is the caret's top left exactly (the program tells
+        the caret of a box as its focus is told), and the point Zoom aimed at for the focus
+        is the box's centre exactly. With --grown, the box's centre as Qt 6.4's
+        accessibility bridge tells it to the shell: it gives the window-relative extents of
+        an element (not of a character) the width and height grown by the window's place on
+        the screen, which puts the centre half that place right and down.
+        "caret": the centre is the caret's top left exactly. With FROM (the centre before
+        the step): the centre moved down by exactly SHIFT-Y, and, for "caret", to the
+        right.
 Prints the centre "X Y" on success; what differs on failure (status 1).
 """
 
@@ -52,11 +54,11 @@ def problems(mode, zoom, box, caret, start, grown):
     aim = (line[0] + line[2] / 2, line[1] + line[3] / 2)
     if grown:
         aim = (aim[0] + caret[5] / 2, aim[1] + caret[6] / 2)
-    if mode == "focus" and centre not in (aim, mark[:2]):
-        found.append(f"Zoom aims at {centre}, neither at the focused box's centre {aim}"
-                     f" nor at the caret {mark[:2]}")
-    if mode == "caret" and centre != mark[:2]:
+    if centre != mark[:2]:
         found.append(f"Zoom aims at {centre}, not at the caret {mark[:2]}")
+    if mode == "focus" and tuple(zoom["focus"]) != aim:
+        found.append(f"Zoom took the focus at {tuple(zoom['focus'])}, not at the focused"
+                     f" box's centre {aim}")
     if start is not None:
         if centre[1] - start[1] != start[2]:
             found.append(f"Zoom moved from {start[:2]} to {centre}, not {start[2]} down")

@@ -8,8 +8,10 @@
 # of the test's shell extension (without a keyboard the shell leaves no window active, and
 # Zoom follows none). After each step, where Zoom looks is read from the shell and held to
 # the sheet's layout (tests/e2e/zoom_check.py): the focused line box on the screen, where
-# the shell puts the window's content, must hold the caret, and Zoom's region the caret;
-# Tab moves it to the next line, letters typed move it along. Zoom is off again afterwards.
+# the shell puts the window's content, must hold the caret, and Zoom must aim at the caret
+# (a box tells its caret with its focus) and have taken the focus at the box's centre; Tab
+# moves it to the next line, letters typed move it along, and the magnified view on the
+# screenshot shows the letters ending at the caret. Zoom is off again afterwards.
 
 ZOOM_FACTOR=2.0
 ZOOM_CENTRE=()
@@ -148,10 +150,11 @@ zoom_follows_the_poet() {
         ok "the window's content at $content, the sheet on the screenshot at ${SHEET_ORIGIN[*]}"
     fi
     # Qt 6.4's accessibility bridge grows an element's window-relative extents by the
-    # window's place (zoom_check.py): Zoom aims at a point off the focused box's centre.
+    # window's place (zoom_check.py): Zoom takes the focus at a point off the box's centre,
+    # and follows the caret the box tells with its focus.
     if in_memory libQt6Gui.so.6.4; then
         ZOOM_GROWN=1
-        echo "    Qt 6.4: Zoom is expected to aim half the window's place off a focused box's centre"
+        echo "    Qt 6.4: Zoom is expected to take the focus off a box's centre by half the window's place as Qt knows it"
     fi
 
     step "Moving the focus to line $first, then Tab to line $((first + 1))"
