@@ -36,6 +36,13 @@ void EventOrderFilter::report(QAccessibleEvent *event)
 {
     if (heldBack(event))
         return;
+    pass(event);
+    if (event->type() == QAccessible::Focus)
+        tellCaretOf(event->object());
+}
+
+void EventOrderFilter::pass(QAccessibleEvent *event)
+{
     if (s_next) {
         s_next(event);
         return;
@@ -44,6 +51,20 @@ void EventOrderFilter::report(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(report);
+}
+
+// A box that has just reported its focus tells where its caret stands, as if the caret had
+// moved there with the focus: a magnifier following the caret then shows it at once, not
+// the middle of the box (at a high magnification the middle of a long box leaves its start
+// out of view, and Qt 6.4 under X tells the box's place in the window grown by the window's
+// place). A screen reader has the caret from the focus already and takes this for a repeat.
+void EventOrderFilter::tellCaretOf(QObject *object)
+{
+    auto *box = qobject_cast<QLineEdit *>(object);
+    if (!box || box != QApplication::focusWidget())
+        return;
+    QAccessibleTextCursorEvent caret(box, box->cursorPosition());
+    pass(&caret);
 }
 
 } // namespace Velmorin

@@ -27,7 +27,9 @@ public:
 
 private:
     static void report(QAccessibleEvent *event);
+    static void pass(QAccessibleEvent *event);
     static bool heldBack(const QAccessibleEvent *event);
+    static void tellCaretOf(QObject *object);
 
     // The element whose focus was reported last. Compared, never followed.
     static inline const QObject *s_reportedFocus = nullptr;

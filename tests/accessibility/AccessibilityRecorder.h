@@ -20,11 +20,13 @@
 namespace AccessibilityRecorder {
 
 // One report: the object, compared and never followed, and the kind of report; for a
-// description, the description as it stood when reported (what the toolkit sends with it).
+// description, the description as it stood when reported (what the toolkit sends with it);
+// for a caret move, the caret's offset.
 struct Report {
     const QObject *object = nullptr;
     QAccessible::Event type = QAccessible::InvalidEvent;
     QString description;
+    int caret = -1;
 };
 
 namespace Detail {
@@ -47,6 +49,8 @@ inline void record(QAccessibleEvent *event)
         if (const auto *widget = qobject_cast<const QWidget *>(event->object()))
             report.description = widget->accessibleDescription();
     }
+    if (event->type() == QAccessible::TextCaretMoved)
+        report.caret = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
     recorded().reports.push_back(std::move(report));
 }
 

@@ -124,6 +124,8 @@ private slots:
     void pressActivatesTheLabelFromTheEventLoop();
     void boxIsToldEachReadingOfItsDescription();
     void caretOfABoxWaitsForItsFocusReport();
+    void boxTellsItsCaretAfterItsFocus_data();
+    void boxTellsItsCaretAfterItsFocus();
     void installingAgainChangesNothing();
 };
 
@@ -317,8 +319,59 @@ void TestAccessibleFaces::caretOfABoxWaitsForItsFocusReport()
     reportCaret(second, 2);
     report(&selected);
     QCOMPARE(timesReported(QAccessible::Focus, second), 1);
-    QCOMPARE(timesReported(QAccessible::TextCaretMoved, second), 1);
+    // The caret told with the focus (boxTellsItsCaretAfterItsFocus), then its move.
+    QCOMPARE(timesReported(QAccessible::TextCaretMoved, second), 2);
     QCOMPARE(timesReported(QAccessible::TextSelectionChanged, second), 1);
+}
+
+// A box whose focus is reported tells at once where its caret stands, as if the caret had
+// moved there with the focus: a magnifier following the caret shows it, not the middle of
+// the box. A box that no longer holds the focus, and any other element, tell nothing more.
+void TestAccessibleFaces::boxTellsItsCaretAfterItsFocus_data()
+{
+    QTest::addColumn<bool>("onLabel");  // the focus reported for a label, not the box
+    QTest::addColumn<bool>("boxHolds"); // the box holds the keyboard focus
+    QTest::addColumn<int>("cursor");    // where the box's cursor stands
+    QTest::addColumn<int>("told");      // the caret told after the focus; -1: none
+    QTest::newRow("at the end") << false << true << 3 << 3;
+    QTest::newRow("inside") << false << true << 1 << 1;
+    QTest::newRow("at the start") << false << true << 0 << 0;
+    QTest::newRow("focus gone on") << false << false << 1 << -1;
+    QTest::newRow("a label") << true << false << 1 << -1;
+}
+
+void TestAccessibleFaces::boxTellsItsCaretAfterItsFocus()
+{
+    QFETCH(bool, onLabel);
+    QFETCH(bool, boxHolds);
+    QFETCH(int, cursor);
+    QFETCH(int, told);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new StandIn::LineBox(u"dağ"_s);
+    auto *other = new StandIn::LineBox(u"ana"_s);
+    auto *label = new QLabel(u"BAŞLIK"_s);
+    layout->addWidget(box);
+    layout->addWidget(other);
+    layout->addWidget(label);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget *holder = boxHolds ? box : other;
+    holder->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), holder);
+    box->setCursorPosition(cursor);
+    QObject *focused = onLabel ? static_cast<QObject *>(label) : box;
+
+    AccessibilityRecorder::clear();
+    reportFocus(focused);
+    QList<QPair<QAccessible::Event, int>> expected{{QAccessible::Focus, -1}};
+    if (told >= 0)
+        expected.append({QAccessible::TextCaretMoved, told});
+    QList<QPair<QAccessible::Event, int>> got;
+    for (const AccessibilityRecorder::Report &report : AccessibilityRecorder::reportsOf(focused))
+        got.append({report.type, report.caret});
+    QCOMPARE(got, expected);
+    QCOMPARE(reported().size(), expected.size());
 }
 
 // Installing again, as the preview does, adds no second filter: an event is reported once.

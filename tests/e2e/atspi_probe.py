@@ -24,6 +24,11 @@ A text box reads as its content, a label as its caption.
         or the attribute run does not cover the whole text.
     atspi_probe.py PID describe TIMEOUT X Y W H DESCRIPTION [X Y W H DESCRIPTION ...]
         Waits until every widget named by its place has the accessible DESCRIPTION.
+    atspi_probe.py PID caret TIMEOUT X Y W H
+        Waits until the text box at that place has the focus in the active main window, as a
+        screen magnifier wants before it follows a box; prints its caret offset and the
+        extents of the character there relative to the window, as the magnifier asks, and
+        the window's place on the screen as the program knows it: "OFFSET X Y W H WX WY".
     atspi_probe.py PID press TIMEOUT X Y W H
         Runs the press action of the main window's widget at that place, as a screen
         reader's user would.
@@ -348,6 +353,26 @@ def command_focus(pid, timeout, place):
     return report(*wait_for(timeout, on_placed(pid, place, use)))
 
 
+def command_caret(pid, timeout, place):
+    window = []
+
+    def use(widget):
+        window[:] = [main_window(find_application(pid))]
+        active = window[0] is not None and window[0].getState().contains(pyatspi.STATE_ACTIVE)
+        if not (active and widget.getState().contains(pyatspi.STATE_FOCUSED)):
+            return (False, f"{role(widget)} at {place} has no focus in an active window")
+        text = widget.queryText()
+        offset = text.caretOffset
+        box = text.getCharacterExtents(offset, pyatspi.WINDOW_COORDS)
+        origin = extents(window[0])
+        return (True, f"{offset} {box[0]} {box[1]} {box[2]} {box[3]} {origin[0]} {origin[1]}")
+
+    ok, result = wait_for(timeout, on_placed(pid, place, use))
+    if ok:
+        print(result)
+    return report(ok, None if ok else result)
+
+
 def press(widget, what):
     """Runs the widget's press action; (done, problem)."""
     action = widget.queryAction()
@@ -467,6 +492,8 @@ def main(argv):
         return command_textend(pid, timeout, tuple(int(v) for v in args))
     if command == "focus" and len(args) == 4:
         return command_focus(pid, timeout, tuple(int(v) for v in args))
+    if command == "caret" and len(args) == 4:
+        return command_caret(pid, timeout, tuple(int(v) for v in args))
     if command == "press" and len(args) == 2:
         return command_press_named(pid, timeout, *args)
     if command == "text" and len(args) == 2:

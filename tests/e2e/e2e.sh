@@ -29,6 +29,8 @@
 #               modal window (checks/pointer.sh); where the session also types Escape on a
 #               keyboard that goes away once typed (session_escape), the exit question is
 #               answered Hayır so
+#     magnifier with "bus", on GNOME Shell: its Zoom follows the focus from line to line and
+#               the caret along a line (tests/e2e/checks/magnifier.sh)
 #     screen    with "bus", on a scaled desktop: its screenshot of the sheet must show even
 #               frames and text as sharp as drawn natively (tests/e2e/checks/screen.sh)
 #   and may set SESSION_PLUGIN (the Qt platform plugin the program must open there, as its
@@ -226,7 +228,7 @@ for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ -x "$PYTHON" ] && "$PYTHON" -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
-if can screen || can pointer; then
+if can screen || can pointer || can magnifier; then
     "$PYTHON" -c 'import PIL' 2>/dev/null || missing+=("python3-pil")
 fi
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi2-core")

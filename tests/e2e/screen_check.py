@@ -11,6 +11,11 @@
     screen_check.py --lit REST NOW SCALE X Y W H
                                               whether the text drawn blue there on REST is
                                               white on NOW: the label under the pointer
+    screen_check.py --ink-end SCREEN SCALE FACTOR RX RY X Y W H
+                                              where the ink inside the box X Y W H (logical
+                                              pixels of the screen) ends on the right, as a
+                                              magnifier showing it FACTOR times, from RX RY
+                                              at its top left, draws it: "X", logical
 
 SCREEN is a screenshot in the screen's own pixels (a PNG, or any picture Pillow opens) with the
 main window shown whole and nothing over it; SCALE the screen's scale (1.5: 150 %). The sheet is
@@ -187,6 +192,25 @@ def lit(rest_path, now_path, scale, area):
     return min(mean) >= LIT
 
 
+# Ink in a line box: its text and its caret, black on white; the frame lies outside INSET.
+TEXT_INK, INSET = 128, 3
+
+
+def ink_end(path, scale, factor, roi, box):
+    """The rightmost ink inside BOX (less INSET at each side) on a screenshot of a magnified
+    view whose region of interest starts at ROI, in logical pixels of the unmagnified screen;
+    None when there is none."""
+    screen = Screen(path)
+    zoom = factor * scale
+    x, y, w, h = box
+    left, right = round((x + INSET - roi[0]) * zoom), round((x + w - INSET - roi[0]) * zoom)
+    top, bottom = round((y + INSET - roi[1]) * zoom), round((y + h - INSET - roi[1]) * zoom)
+    for px in range(min(right, screen.width) - 1, max(left, 0) - 1, -1):
+        if any(screen.luma(px, py) < TEXT_INK for py in range(max(top, 0), min(bottom, screen.height))):
+            return roi[0] + (px + 1) / zoom
+    return None
+
+
 def main():
     if sys.argv[1] == "--shown":
         sys.exit(0 if find_sheet(Screen(sys.argv[2]), float(sys.argv[3])) else 1)
@@ -202,6 +226,13 @@ def main():
     if sys.argv[1] == "--lit":
         area = tuple(float(v) for v in sys.argv[5:9])
         sys.exit(0 if lit(sys.argv[2], sys.argv[3], float(sys.argv[4]), area) else 1)
+    if sys.argv[1] == "--ink-end":
+        numbers = [float(v) for v in sys.argv[3:11]]
+        end = ink_end(sys.argv[2], numbers[0], numbers[1], numbers[2:4], numbers[4:8])
+        if end is None:
+            sys.exit(1)
+        print(f"{end:g}")
+        sys.exit(0)
     path, scale = sys.argv[1], float(sys.argv[2])
     reference = sys.argv[3] if len(sys.argv) > 3 else None
     screen, origin = sheet_of(path, scale)

@@ -16,6 +16,10 @@
     desktop.py gnome-windows                   GNOME Shell's windows, from that extension
     desktop.py gnome-pointer X Y               moves that extension's pointer to X Y (logical
                                                pixels of the screen)
+    desktop.py gnome-type KEYSYM...            types each key (an X keysym, a number) on that
+                                               extension's keyboard
+    desktop.py gnome-zoom                      where GNOME Shell's Zoom looks, from that
+                                               extension (JSON; {} while Zoom is off)
     desktop.py sway-windows                    sway's windows, from `swaymsg -t get_tree`
                                                on standard input
 The window lists print one window a line: X Y WIDTH HEIGHT TITLE, in logical pixels of the
@@ -202,6 +206,16 @@ def gnome_pointer(x, y):
          GLib.Variant("(dd)", (x, y)))
 
 
+def gnome_type(keysyms):
+    call("org.gnome.Shell", "/org/velmorin/Windows", "org.velmorin.Windows", "Type",
+         GLib.Variant("(au)", (keysyms,)))
+
+
+def gnome_zoom():
+    print(call("org.gnome.Shell", "/org/velmorin/Windows", "org.velmorin.Windows", "Zoom",
+               None, "(s)").unpack()[0])
+
+
 def sway_windows():
     def walk(node):
         if node.get("type") in ("con", "floating_con") and node.get("name"):
@@ -230,6 +244,10 @@ def main():
         gnome_windows()
     elif command == "gnome-pointer":
         gnome_pointer(float(sys.argv[2]), float(sys.argv[3]))
+    elif command == "gnome-type":
+        gnome_type([int(k, 0) for k in sys.argv[2:]])
+    elif command == "gnome-zoom":
+        gnome_zoom()
     elif command == "sway-windows":
         sway_windows()
     else:

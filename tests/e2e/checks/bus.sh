@@ -18,6 +18,8 @@ source "$HERE/checks/places.sh"
 source "$HERE/checks/screen.sh"
 # shellcheck source=pointer.sh
 source "$HERE/checks/pointer.sh"
+# shellcheck source=magnifier.sh
+source "$HERE/checks/magnifier.sh"
 
 OPEN_LINE=$((BUS_LEFT_LINES + 1))
 
@@ -142,6 +144,8 @@ if can pointer; then
     probe gone "$CONFIRM_TITLE" || fail "the exit question is still there"
     pointer_works "the exit question answered Hayır"
 fi
+
+can magnifier && zoom_follows_the_poet
 
 step "Pressing KAPAT and answering Evet"
 probe press "$MAIN_TITLE" KAPAT || fail "KAPAT cannot be pressed"

@@ -6,6 +6,7 @@
 SESSION_TOOLS=(gnome-shell gsettings)
 SESSION_PREVIEW_PLACE=over
 desktop_kind gnome-shell 1.5 "GNOME Shell"
+SESSION_CAN+=(magnifier) # GNOME's Zoom follows the focus and the caret (checks/magnifier.sh)
 SESSION_OWN_TITLE_ROWS=1 # mutter draws no title bars for Wayland programs
 # The pointer of the extension that lists the windows (tests/support/gnome_shell_windows.js).
 SESSION_CAN+=(pointer)

@@ -7,3 +7,4 @@ SESSION_TOOLS=(gnome-shell gsettings)
 SESSION_MAIN_PLACE=asked
 SESSION_PREVIEW_PLACE=centred
 desktop_kind gnome-shell 1 "GNOME Shell"
+SESSION_CAN+=(magnifier) # GNOME's Zoom follows the focus and the caret (checks/magnifier.sh)
