@@ -1,0 +1,148 @@
+# shellcheck shell=bash disable=SC2034 # APP_PID and HELPER_PID are ended by e2e.sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A poem written with Orca on a braille display of 40 cells, as a poet who reads by touch
+# writes it; sourced by tests/e2e/e2e.sh in sessions that can "braille" (sessions/orca-braille.sh:
+# brltty's Virtual driver, the stand-in display tests/e2e/braille_display.py logging every
+# refresh of its cells as text through brltty's Turkish table). Each step reads the cells:
+# the focused box's name and text; the count of each line just finished, with the next line's
+# own text after it; the notice of a Tab out of an empty line; flat review begun on a verse
+# row showing the row from its start and panned over it to its end, no refresh blank; the
+# command row, whose routing keys press YAZDIR (the preview's poem read line by line),
+# HAKKIMDA (the about box's title and text), RESETLE from a line (the news, then the empty
+# title) and KAPAT (the exit question's title and question before its buttons), Evet ending
+# the program.
+
+# shellcheck source=orca.sh
+source "$HERE/checks/orca.sh"
+
+WAIT_CELLS=20 # Orca writing to the display after a key
+# Orca 43 and 48 read their settings folder: braille on, uncontracted (brltty's Turkish
+# table renders the text Orca writes), the flashed messages on for their default 5 s.
+orca_settings_file() {
+    local braille='"enableBraille": true, "enableContractedBraille": false, "enableFlashMessages": true'
+    printf '{"general": {%s}, "profiles": {"default": {%s, %s}},\n' "$braille" \
+        '"profile": ["Varsayılan", "default"], "pronunciations": {}, "keybindings": {}' "$braille"
+    printf ' "pronunciations": {}, "keybindings": {}}\n'
+}
+
+# The refreshes of the cells from line FROM of the display's log on, one a line, as text.
+cells_since() {
+    tail -n "+$1" "$BRAILLE_LOG" | sed -n -E 's/^[0-9:.]+ CELLS \|(.*)\|$/\1/p'
+}
+cells_log_size() { wc -l <"$BRAILLE_LOG"; }
+shown() { cells_since "$CELLS_MARK" | grep -q -F -- "$1"; }
+# The refreshes since the mark, for a failure's message.
+refreshes() { cells_since "$CELLS_MARK" | sed 's/ *$//' | tr '\n' '|'; }
+# Runs a command that presses keys, then waits until the cells have shown TEXT; SEEN holds
+# every refresh meanwhile, once the display has been still for a second.
+press_and_read() {
+    local text=$1
+    shift
+    CELLS_MARK=$(($(cells_log_size) + 1))
+    "$@"
+    wait_until "$WAIT_CELLS" shown "$text" ||
+        fail "after '$*' the display did not show '$text'; it showed: $(refreshes)"
+    wait_until "$WAIT_CELLS" cells_still
+    SEEN=$(cells_since "$CELLS_MARK")
+    ok "the display showed: $(refreshes)"
+}
+cells_still() {
+    local before
+    before=$(cells_log_size)
+    sleep 1
+    [ "$(cells_log_size)" = "$before" ]
+}
+# The display's last refresh.
+last_cells() { cells_since 1 | tail -n 1; }
+# The number of the first refresh since the mark that shows TEXT (0: none).
+first_showing() {
+    cells_since "$CELLS_MARK" | grep -n -F -m 1 -- "$1" | cut -d: -f1 | grep . || echo 0
+}
+# Since the mark, the display showed TEXT before the first refresh that shows a box's BUTTON.
+shown_before() {
+    local text button
+    text=$(first_showing "$1") button=$(first_showing "$2")
+    if [ "$text" = 0 ] || { [ "$button" != 0 ] && [ "$text" -gt "$button" ]; }; then
+        fail "'$1' did not reach the display before '$2': $(refreshes)"
+    fi
+    ok "'$1' shown before '$2'"
+}
+# Presses a key of the display: a brltty command ("FwinRt", "Route 5").
+braille_key() { printf '%s\n' "$*" >"$BRAILLE_KEYS"; }
+# Presses the routing key over the first cell of LABEL as the display shows it now.
+route_to() {
+    local before cell
+    before=$(last_cells)
+    [[ "$before" == *"$1"* ]] || fail "the display does not show '$1' to press: '$before'"
+    before=${before%%"$1"*}
+    cell=$((${#before} + 1))
+    braille_key ROUTE "$cell"
+}
+
+# ---------------------------------------------------------------------------------------
+
+step "Starting Orca with braille and Velmorin"
+orca_and_velmorin_start
+CELLS_MARK=1
+wait_until "$WAIT_CELLS" shown "$TITLE_NAME" ||
+    fail "the display did not show the title box; it showed: $(refreshes)"
+ok "the display shows the title box: '$(last_cells)'"
+
+step "The title and two lines typed, each line left with Tab: its count, then the next line"
+press_and_read "$LINE_1" type_line "$SPOKEN_TITLE"
+for line in 1 2; do
+    press_and_read "$(line_name "$line"): ${SPOKEN_SYLLABLES[$line]} hece" \
+        type_line "${SPOKEN_LINES[$line]}"
+    tail -n 1 <<<"$SEEN" | grep -q -F "$(line_name $((line + 1)))" ||
+        fail "the count of line $line hid line $((line + 1)): the display stays at '$(tail -n 1 <<<"$SEEN")'"
+done
+
+step "A Tab out of the empty line 3: the notice that sends the focus back"
+press_and_read "$LINE_3 boş" keys Tab
+
+step "Flat review from line 3's row: the row from its start, then the last row whole"
+# Orca logs the whole row it put on the display ("BRAILLE LINE:"); the display must show its
+# first 40 cells.
+row_start() {
+    grep -a -F -- "BRAILLE LINE:" "$LOG" | tail -n 1 |
+        sed -E "s/^.*BRAILLE LINE:  '(.*)'$/\1/" | cut -c "1-40" | sed 's/ *$//; s/\$/?/g'
+}
+press_and_read "$(line_name 3)" keys KP_Subtract
+start=$(row_start)
+[[ "$(last_cells)" == "$start"* ]] ||
+    fail "flat review on line 3's row shows '$(last_cells)', not the row from its start ('$start')"
+ok "line 3's row from its start: '$start'"
+press_and_read "YAZDIR HAKKIMDA RESETLE" keys Insert+KP_Prior
+
+step "YAZDIR pressed with its routing key: the preview's poem, line by line; Escape"
+press_and_read "$SPOKEN_TITLE_SHOWN" route_to YAZDIR
+for line in 1 2; do
+    press_and_read "${SPOKEN_CAPITALS[$line]}" keys Down Down
+done
+press_and_read "$LINE_3" keys Escape
+
+step "HAKKIMDA pressed with its routing key: the about box's title and text; Tamam"
+press_and_read "YAZDIR HAKKIMDA RESETLE" keys KP_Subtract Insert+KP_Prior
+press_and_read "$ABOUT_TITLE" route_to HAKKIMDA
+wait_until "$WAIT_CELLS" shown "$ABOUT_TEXT" ||
+    fail "the about box's text '$ABOUT_TEXT' never reached the display: $(refreshes)"
+shown_before "$ABOUT_TITLE" "$OK_BUTTON düğme"
+shown_before "$ABOUT_TEXT" "$OK_BUTTON düğme"
+press_and_read "$LINE_3" keys Return
+
+step "RESETLE pressed with its routing key from line 3: the news, then the empty title"
+press_and_read "YAZDIR HAKKIMDA RESETLE" keys KP_Subtract Insert+KP_Prior
+press_and_read "$TITLE_NAME" route_to RESETLE
+shown "$RESET_SAID" || fail "RESETLE from line 3 never showed '$RESET_SAID': $(refreshes)"
+
+step "KAPAT pressed with its routing key: the exit question, title and question; Evet"
+press_and_read "KAPAT" keys KP_Subtract Insert+KP_Prior KP_Home
+press_and_read "$CONFIRM_TITLE" route_to KAPAT
+wait_until "$WAIT_CELLS" shown "$CONFIRM_PROMPT" ||
+    fail "the exit question '$CONFIRM_PROMPT' never reached the display: $(refreshes)"
+shown_before "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[0]} düğme"
+shown_before "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[0]} düğme"
+keys Return
+program_ends_well 30
+
+passed "a poem written with Orca on a braille display"
