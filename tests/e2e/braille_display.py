@@ -39,9 +39,9 @@ def table_dots(spec):
     return cell
 
 
-def read_table(path, cells):
-    """Each cell's character in a brltty text table and the tables it includes: the first
-    character the tables give a cell is the one read for it."""
+def read_table(path, chars):
+    """Each character's cell in a brltty text table and the tables it includes: a table's own
+    line for a character overrides what an included table said of it."""
     folder = os.path.dirname(path)
     with open(path, encoding="utf-8") as table:
         for line in table:
@@ -50,11 +50,21 @@ def read_table(path, cells):
             if len(words) < 2:
                 continue
             if words[0] == "include":
-                read_table(os.path.join(folder, words[1].strip()), cells)
+                read_table(os.path.join(folder, words[1].strip()), chars)
             elif words[0] == "char":
                 match = re.fullmatch(r"(\S+)\s+\(([^)]*)\)", words[1].strip())
                 if match:
-                    cells.setdefault(table_dots(match.group(2)), table_char(match.group(1)))
+                    chars[table_char(match.group(1))] = table_dots(match.group(2))
+    return chars
+
+
+def cell_characters(path):
+    """Each cell's character: of the characters a table gives the same cell, the one it
+    named first (letters before the symbols of the code pages included last). The blank
+    cell is a space, whichever other blank (no-break) the tables give it first."""
+    cells = {0: " "}
+    for char, cell in read_table(path, {}).items():
+        cells.setdefault(cell, char)
     return cells
 
 
@@ -106,8 +116,7 @@ def press_keys(fifo, link, log):
 
 def main():
     path, table_path, log_path, fifo = sys.argv[1:5]
-    # The blank cell is a space, whichever other blank the tables give it first (no-break).
-    table = read_table(table_path, {0: " "})
+    table = cell_characters(table_path)
     if not os.path.exists(fifo):
         os.mkfifo(fifo)
     link = connect(path)

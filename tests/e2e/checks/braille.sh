@@ -115,7 +115,12 @@ ok "line 3's row from its start: '$start'"
 press_and_read "YAZDIR HAKKIMDA RESETLE" keys Insert+KP_Prior
 
 step "YAZDIR pressed with its routing key: the preview's poem, line by line; Escape"
-press_and_read "$SPOKEN_TITLE_SHOWN" route_to YAZDIR
+# The preview's box, the caret on the title's row; brltty's Turkish table has no brackets
+# (their cells read back as "?"), so the title is read without them.
+shown_title=${SPOKEN_TITLE_SHOWN#"[ "} shown_title=${shown_title%" ]"}
+press_and_read "$PREVIEW_TEXT_NAME" route_to YAZDIR
+grep -F -- "$PREVIEW_TEXT_NAME" <<<"$SEEN" | grep -q -F -- " $shown_title " ||
+    fail "the preview did not show its title row '$SPOKEN_TITLE_SHOWN': $(refreshes)"
 for line in 1 2; do
     press_and_read "${SPOKEN_CAPITALS[$line]}" keys Down Down
 done
