@@ -16,9 +16,9 @@ namespace Velmorin::Accessibility {
 // does not link: the factory matches an object against their meta-objects, so that each name
 // is the compiler's. A class left out keeps the toolkit's faces.
 struct WindowClasses {
-    const QMetaObject *lineBox = nullptr; // a text box of the sheet: a QLineEdit
-    const QMetaObject *command = nullptr; // a command: a QLabel, and Activatable
-    const QMetaObject *counter = nullptr; // a counter, met as the static text it shows
+    const QMetaObject *lineBox = nullptr;    // a text box of the sheet: a QLineEdit
+    const QMetaObject *command = nullptr;    // a command: a QLabel, and Activatable
+    const QMetaObject *counter = nullptr;    // a counter, met as the static text it shows
     const QMetaObject *mainWindow = nullptr; // the main window, met as a frame
 };
 

@@ -29,10 +29,11 @@ public:
     using Elements = OwnDescriptions::Elements;
     using Counters = OwnDescriptions::Counters;
 
-    // How long a description's news outlasts the screen reader's last reading of it. Orca may
-    // read the description for another reason before it presents the focus, and presents it
-    // late on a loaded machine: one second was seen to be too short there.
-    static constexpr std::chrono::milliseconds ReadingTime{3000};
+    // How long a description's news outlasts the screen reader's last reading of it. Orca
+    // reads it only as it presents the focus, however late that comes on a loaded machine,
+    // several times within some 30 ms; where-am-I a second after the move must find the
+    // element's own description again.
+    static constexpr std::chrono::milliseconds ReadingTime{400};
 
     // Every count starts at "0", as the window first shows them. The notice lives in window.
     LineCountDescriber(const Elements &elements, const Counters &counters, QWidget *window,

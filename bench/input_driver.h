@@ -98,8 +98,9 @@ private:
     {
         if (m_next == m_steps.size())
             return;
-        const auto &[delay, action] = m_steps[m_next++];
-        QTimer::singleShot(delay, qApp, [this, action] {
+        // A copy of the step: clang before 16 cannot capture a structured binding.
+        const auto step = m_steps[m_next++];
+        QTimer::singleShot(step.first, qApp, [this, action = step.second] {
             action();
             next();
         });

@@ -47,9 +47,10 @@ TEST_PACKAGES=(
 )
 
 # To run the README's commands in a fresh Debian root (scripts/test-fresh-root.sh): the tool
-# that builds the root, git for the clone put in it, and a private X server with the tools
-# that find the window run.sh opens.
-FRESH_ROOT_PACKAGES=(mmdebstrap git xvfb x11-utils xdotool)
+# that builds the root, git for the clone put in it, a private X server with the tools that
+# find the window run.sh opens, and ip, which brings up the loopback of the network namespace
+# the root's tests run in.
+FRESH_ROOT_PACKAGES=(mmdebstrap git xvfb x11-utils xdotool iproute2)
 
 missing_packages() {
     local package

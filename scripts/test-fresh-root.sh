@@ -125,12 +125,25 @@ fail() {
 }
 
 # Runs a command line inside the root, as USER (root or poet), in the clone; the output goes
-# to the log, and the lines that show progress also to the terminal.
+# to the log, and the lines that show progress also to the terminal. With ISOLATED=1 it runs
+# in network and process namespaces of its own (its loopback up, no way out, its own /proc):
+# the test suites, which need no network once their packages are in. Roots tested side by
+# side, or beside this machine's own tests, would otherwise meet: an X server's abstract
+# socket belongs to the network namespace, and two servers that take one display number (each
+# root's own /tmp holds its lock files only) would reach each other's clients; Orca starts no
+# second instance for a user who runs one, found among all processes, and poet is the same
+# user id in every root.
 PATH_IN_ROOT=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+in_own_namespaces() {
+    # shellcheck disable=SC2016 # $@ is the inner shell's
+    unshare --net --pid --fork --mount --mount-proc="$ROOT/proc" -- \
+        /bin/sh -c 'ip link set lo up && exec "$@"' sh "$@"
+}
 in_root() {
-    local user=$1 line=$2 home=/root
+    local user=$1 line=$2 home=/root isolate=()
     [ "$user" = root ] || home=/home/$user
-    chroot --userspec="$user:$user" "$ROOT" /usr/bin/env -i HOME="$home" USER="$user" \
+    [ "${ISOLATED:-0}" != 1 ] || isolate=(in_own_namespaces)
+    "${isolate[@]}" chroot --userspec="$user:$user" "$ROOT" /usr/bin/env -i HOME="$home" USER="$user" \
         LOGNAME="$user" LANG=C.UTF-8 PATH="$PATH_IN_ROOT" ${DISPLAY:+DISPLAY=$DISPLAY} \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
         bash -c "cd $CLONE && $line" </dev/null
@@ -238,12 +251,13 @@ stage_done "run.sh, building and starting the program"
 install_what_is_printed "bash scripts/test.sh"
 stage_done "the packages test.sh asked for"
 
-run_in_root "$USER_NAME" "bash scripts/test.sh" || fail "bash scripts/test.sh failed as $USER_NAME"
+ISOLATED=1 run_in_root "$USER_NAME" "bash scripts/test.sh" ||
+    fail "bash scripts/test.sh failed as $USER_NAME"
 stage_done "bash scripts/test.sh as $USER_NAME"
 echo "ok: bash scripts/test.sh passes as a plain user on a fresh Debian $SUITE"
 
 [ "$THEN_AS_ROOT" = 1 ] || exit 0
-run_in_root root "bash scripts/test.sh" || fail "bash scripts/test.sh failed as root"
+ISOLATED=1 run_in_root root "bash scripts/test.sh" || fail "bash scripts/test.sh failed as root"
 foreign=$(find "$ROOT$CLONE" ! -user "$(stat -c %u "$ROOT/home/$USER_NAME")" | head -n 5)
 [ -z "$foreign" ] || fail "after the root run, files in $CLONE do not belong to $USER_NAME: $foreign"
 stage_done "bash scripts/test.sh as root in $USER_NAME's clone"

@@ -62,6 +62,10 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_background(loadPicture(u"background.jpg"_s, u"background@2x.jpg"_s))
 {
+    // Before anything is set on the window or any element is made, so that each is seen
+    // through its own face: with a screen reader listening, the toolkit makes the window's
+    // face as its title is set (Qt 6.8), and keeps it.
+    installAccessibility();
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Velmorin"_s);
     setWindowIcon(loadWindowIcon());
@@ -76,11 +80,16 @@ Form1::Form1(QWidget *parent)
         m_background = zoomedPicture(m_background, m_zoom);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // movement over the bare window resets the command labels
+    // The toolkit shows tooltips only in the window it counts active. On Wayland it counts the
+    // window inactive as soon as the seat has no keyboard (a remote or virtual one gone, as
+    // GNOME Shell leaves it when the keyboard that closed a message box goes away), though
+    // the compositor still gives the window the pointer and the focus: the lines' tooltips
+    // would show no more for the rest of the session. They follow the pointer alone, as the
+    // labels' colours do; a modal box still keeps the pointer's events from the sheet.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // paintEvent() covers every pixel (the picture, the colour where it does not reach): a
     // background filled first, under every box's repaint too, would never show.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Before any element is made, so that each is seen through its own face (see there).
-    installAccessibility();
 
     createTitle();
     createVerseRows();

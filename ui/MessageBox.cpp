@@ -4,11 +4,15 @@
 #include "Platform.h"
 #include "SpokenWords.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 
 namespace Velmorin {
 
@@ -38,8 +42,38 @@ MessageBox::MessageBox(const QString &prompt, const QString &title, StandardButt
 {
     setTextFormat(Qt::PlainText);
     setDefaultButton(defaultButton);
+    tieTextToTheBox(prompt);
     if (titleBar == TitleBarPainter::Program)
         drawTitleRow();
+}
+
+// Orca reads a box either as the window opens, its title and the text of its loose labels,
+// or as the focus reaches the default button, with the button's description; which of the
+// two it presents depends on the order in which it takes the opening's events (a box opened
+// by a flat-review click was heard as its button alone), and Orca 48 presents both. The text
+// label is therefore tied to the box (a buddy is reported as a label for it: no longer loose
+// text) and the prompt is the default button's description: heard once, with the button,
+// however the box was reached, and given back by where-am-I on the button. A toolkit that
+// reports the tie from the box's side too (Qt 6.11) has the box named by its text, which
+// Orca 51 reads with the box: the button then needs no description, which would repeat it.
+void MessageBox::tieTextToTheBox(const QString &prompt)
+{
+    auto *text = findChild<QLabel *>(u"qt_msgbox_label"_s);
+    if (text)
+        text->setBuddy(this);
+    QPushButton *button = defaultButton();
+    if (button && !(text && labelledBy(text)))
+        button->setAccessibleDescription(prompt);
+}
+
+bool MessageBox::labelledBy(const QWidget *label)
+{
+    const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this);
+    if (!face)
+        return false;
+    const auto labels = face->relations(QAccessible::Label);
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [label](const auto &tie) { return tie.first->object() == label; });
 }
 
 QMessageBox::StandardButton MessageBox::ask(QWidget *parent, const QString &prompt,

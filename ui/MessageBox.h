@@ -35,6 +35,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // What screen readers read of the box's text (see the definition).
+    void tieTextToTheBox(const QString &prompt);
+    // Whether screen readers are told that label names the box.
+    bool labelledBy(const QWidget *label);
     void drawTitleRow();
 
     QToolButton *m_closeButton = nullptr;

@@ -3,6 +3,7 @@
 // window hands it over: the counters' names, the lines' descriptions, and the notices.
 #include "Accessibility.h"
 #include "AccessibilityRecorder.h"
+#include "BrailleReadings.h"
 #include "LineBoxAccessible.h"
 #include "LineCountDescriber.h"
 #include "RuleOutcome.h"
@@ -68,7 +69,8 @@ public:
     }
     QString counterName(int n) const { return m_counters[n]->accessibleName(); }
     Velmorin::SpokenNotice *notice() { return m_window.findChild<Velmorin::SpokenNotice *>(); }
-    QString heardNotice() { return notice()->isHidden() ? QString() : notice()->accessibleName(); }
+    // What a screen reader speaks and flashes of the notice: its label's text.
+    QString heardNotice() { return BrailleReadings::flashedNotification(notice()); }
 
     // A rule run; the descriptions that follow from the event loop are written afterwards.
     void run(const RuleOutcome &outcome)

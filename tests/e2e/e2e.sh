@@ -28,7 +28,9 @@
 #     pointer   with "bus": the session moves the pointer (session_pointer_to X Y, in logical
 #               pixels of a screen at SESSION_SCREEN_SCALE, or at a desktop's own scale),
 #               and the labels' colours and the tooltips are checked under it after each
-#               modal window (checks/pointer.sh)
+#               modal window (checks/pointer.sh); where the session also types Escape on a
+#               keyboard that goes away once typed (session_escape), the exit question is
+#               answered Hayır so
 #     screen    with "bus", on a scaled desktop: its screenshot of the sheet must show even
 #               frames and text as sharp as drawn natively (tests/e2e/checks/screen.sh)
 #   and may set SESSION_PLUGIN (the Qt platform plugin the program must open there, as its
@@ -51,8 +53,9 @@ source "$HERE/sheet.sh"
 # The whole run, well inside CTest's limit, so that the cleanup below always runs.
 RUN_LIMIT=${E2E_SECONDS_LEFT:-160}
 
-# A run that failed because its session's compositor died under it (status E2E_SESSION_LOST)
-# is made again from the start, in a new session, within what is left of RUN_LIMIT: three
+# A run that failed because its session's compositor died under it, or never came up
+# (status E2E_SESSION_LOST), is made again from the start, in a new session, within what is
+# left of RUN_LIMIT: three
 # tries at most, the last one's failure failing the test. Weston 14 (Debian 13) crashes so,
 # now and then on a loaded machine: when the main window commits a frame after the preview's
 # view is made but before the preview's first frame, Weston positions the child through a
@@ -107,8 +110,12 @@ desktop_kind() {
 }
 
 desktop_kind_start() {
+    # A desktop that does not come up (GNOME Shell 50 at 1.5 once left its Xwayland silent
+    # when started beside the whole suite) is the session's failure: the run is made again.
+    E2E_SESSION_STARTING=1
     desktop_start "${DESKTOP_KIND[0]}" "$WORK" 1280x800 "${DESKTOP_KIND[1]}" ||
         fail "$DISPLAY_ERROR"
+    E2E_SESSION_STARTING=0
     ok "${DESKTOP_KIND[2]} on $WAYLAND_DISPLAY at scale ${DESKTOP_KIND[1]}, Xwayland on display $DISPLAY"
 }
 

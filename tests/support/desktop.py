@@ -14,6 +14,8 @@
                                                (gnome_shell_windows.js, as that VERSION
                                                loads it)
     desktop.py gnome-windows                   GNOME Shell's windows, from that extension
+    desktop.py gnome-pointer X Y               moves that extension's pointer to X Y (logical
+                                               pixels of the screen)
     desktop.py sway-windows                    sway's windows, from `swaymsg -t get_tree`
                                                on standard input
 The window lists print one window a line: X Y WIDTH HEIGHT TITLE, in logical pixels of the
@@ -195,6 +197,11 @@ def gnome_windows():
                None, "(s)").unpack()[0])
 
 
+def gnome_pointer(x, y):
+    call("org.gnome.Shell", "/org/velmorin/Windows", "org.velmorin.Windows", "PointerTo",
+         GLib.Variant("(dd)", (x, y)))
+
+
 def sway_windows():
     def walk(node):
         if node.get("type") in ("con", "floating_con") and node.get("name"):
@@ -221,6 +228,8 @@ def main():
         gnome_extension(sys.argv[2], int(sys.argv[3]))
     elif command == "gnome-windows":
         gnome_windows()
+    elif command == "gnome-pointer":
+        gnome_pointer(float(sys.argv[2]), float(sys.argv[3]))
     elif command == "sway-windows":
         sway_windows()
     else:

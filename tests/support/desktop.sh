@@ -17,9 +17,10 @@
 #     The compositor's windows, one a line: X Y WIDTH HEIGHT TITLE (logical pixels, frame
 #     included).
 #   desktop_pointer_to X Y
-#     Moves the pointer to X Y (logical pixels) on sway, which runs without a pointer of its
-#     own: through a virtual pointer (VELMORIN_VIRTUAL_POINTER, tests/e2e/virtual_pointer.cpp),
-#     started at the first move and kept for the rest of the run (DESKTOP_POINTER_PID).
+#     Moves the pointer to X Y (logical pixels) on sway and GNOME Shell, which run without a
+#     pointer of their own: on sway through a virtual pointer (VELMORIN_VIRTUAL_POINTER,
+#     tests/e2e/virtual_pointer.cpp), started at the first move and kept for the rest of the
+#     run (DESKTOP_POINTER_PID); on GNOME Shell through the pointer of its extension.
 
 DESKTOP=""
 DESKTOP_SCALE=1
@@ -120,6 +121,10 @@ desktop_windows() {
 
 desktop_pointer_to() {
     local answer
+    if [ "$DESKTOP" = gnome-shell ]; then
+        timeout 10 /usr/bin/python3 "$DESKTOP_HELPER" gnome-pointer "$1" "$2"
+        return
+    fi
     if [ -z "$DESKTOP_POINTER_PID" ]; then
         [ -x "${VELMORIN_VIRTUAL_POINTER:-}" ] || return 1
         # Sets DESKTOP_POINTER (its standard output and input) and DESKTOP_POINTER_PID.
@@ -233,7 +238,8 @@ desktop_setting_if_known() {
 
 # GNOME Shell stops without a system bus where systemd's seats are: a private bus stands in.
 # Its settings are written to the session's own dconf before it starts: no notification
-# banners (nothing would dismiss them), fractional scales allowed. Its monitor is then set to
+# banners (nothing would dismiss them), no hot corner (GNOME Shell 50 opens its overview when
+# the test's pointer first appears, at the top left), fractional scales allowed. Its monitor is then set to
 # the scale as the display settings do it, over mutter's DisplayConfig interface. It opens
 # on its overview, as after a login; a user leaves that with Escape, typed here through its
 # remote-desktop interface.
@@ -244,6 +250,7 @@ desktop_start_gnome_shell() {
     DISPLAY_PIDS+=($!)
     if ! desktop_gnome_extension "$logs" ||
         ! timeout 10 gsettings set org.gnome.desktop.notifications show-banners false ||
+        ! timeout 10 gsettings set org.gnome.desktop.interface enable-hot-corners false ||
         ! desktop_setting_if_known org.gnome.mutter experimental-features \
             "['scale-monitor-framebuffer']"; then
         display_fail "GNOME Shell's settings could not be written" "$logs/gnome-extension.log"

@@ -31,7 +31,8 @@
 # Weston 10 (Debian 12) and 14 (Debian 13) differ in how the renderer is chosen; both
 # accept the backend by its file name and --xwayland.
 #
-# Display numbers: an X server started here takes a number that is free by every measure
+# Display numbers: an X server started here takes a number from 100 up (the compositors' own
+# Xwayland servers take the lowest ones) that is free by every measure
 # (no lock file /tmp/.X<N>-lock, no socket /tmp/.X11-unix/X<N>, no abstract socket of that
 # name in /proc/net/unix), named on its command line and without -displayfd, with which
 # Xvfb writes no lock file (Weston 10 then puts its Xwayland on the same number). A server that lost the number to another one started at the same
@@ -99,9 +100,10 @@ display_lost() {
 # Runs "$@" every 0.1 s until it succeeds, for at most DISPLAY_WAIT seconds, while process
 # PID lives.
 display_wait_for() {
-    local pid=$1 i
+    local pid=$1 end=$((SECONDS + DISPLAY_WAIT))
     shift
-    for ((i = 0; i < DISPLAY_WAIT * 10; i++)); do
+    # Bounded in time, whatever each look takes (a look may wait seconds for an answer).
+    while [ "$SECONDS" -lt "$end" ]; do
         "$@" && return 0
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.1
@@ -137,7 +139,11 @@ display_number_answers() {
 display_start_xvfb() {
     local logs=$1 size=$2 result=$3 log number pid
     log="$logs/xvfb-${#DISPLAY_PIDS[@]}.log"
-    for ((number = 1; number < 1000; number++)); do
+    # From 100 up: a compositor's own Xwayland (mutter's, KWin's, sway's, Weston's) takes the
+    # lowest number free, and one starting at the same moment as this Xvfb could take the
+    # number the Xvfb is taking, its clients then reaching the Xvfb. The fault run with no
+    # display holds 900.
+    for ((number = 100; number < 900; number++)); do
         display_number_free "$number" || continue
         Xvfb ":$number" -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset >"$log" 2>&1 &
         pid=$!

@@ -182,6 +182,10 @@ fail() {
             "(process $lost) is gone" >&2
         exit "$E2E_SESSION_LOST"
     fi
+    if [ "${E2E_SESSION_STARTING:-0}" = 1 ]; then
+        echo "    the session itself did not come up: no program of ours had run in it" >&2
+        exit "$E2E_SESSION_LOST"
+    fi
     exit 1
 }
 

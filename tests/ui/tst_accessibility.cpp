@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader meets on the sheet, read through Qt's accessibility interfaces.
 #include "AccessibilityRecorder.h"
+#include "BrailleReadings.h"
 #include "CommandLabel.h"
 #include "CommandLabelAccessible.h"
 #include "Form1.h"
@@ -35,6 +36,7 @@ private slots:
     void leftLineCountIsHeardOnEntry();
     void onlyTheMoveThatFinishesALineNamesIt();
     void newsEndsAsAMessageBoxOpens();
+    void whereAmIASecondAfterTheMoveNamesTheOwnCount();
     void focusComingBackIsNoticed();
     void resetIsHeardWherePressed();
     void resetNewsIsKnownBeforeTheTitleEmpties();
@@ -282,6 +284,24 @@ void TestAccessibility::newsEndsAsAMessageBoxOpens()
     QCOMPARE(verseLine(form, 2)->accessibleDescription(), u"0 hece"_s);
 }
 
+// The news of the line just finished is read as the screen reader presents the focus; asked
+// again a second after the move (where-am-I), the line gives its own count only.
+void TestAccessibility::whereAmIASecondAfterTheMoveNamesTheOwnCount()
+{
+    Form1 form;
+    showAndActivate(form);
+    QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
+    verseLine(form, 1)->insert(u"Bir gül dalında"_s);
+    QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(verseLine(form, 2));
+    QCOMPARE(face->text(QAccessible::Description), u"1. mısra: 5 hece. 0 hece"_s);
+    // Waited for unread: each reading counts as one.
+    QTRY_COMPARE_WITH_TIMEOUT(verseLine(form, 2)->accessibleDescription(), u"0 hece"_s, 1000);
+    QCOMPARE(face->text(QAccessible::Description), u"0 hece"_s);
+}
+
 // A Tab out of an empty line enters the next and comes straight back: a notice names the
 // line the focus stays on. A move that ends elsewhere needs none.
 void TestAccessibility::focusComingBackIsNoticed()
@@ -300,7 +320,7 @@ void TestAccessibility::focusComingBackIsNoticed()
 
     QTest::keyClick(verseLine(form, 3), Qt::Key_Tab);
     QTRY_VERIFY(notice->isVisible());
-    QCOMPARE(face->text(QAccessible::Name), u"3. mısra boş"_s);
+    QCOMPARE(BrailleReadings::flashedNotification(notice), u"3. mısra boş"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
     QVERIFY(notice->size().isEmpty()); // heard, never seen
 }
@@ -313,7 +333,6 @@ void TestAccessibility::resetIsHeardWherePressed()
     Form1 form;
     showAndActivate(form);
     auto *notice = form.findChild<Velmorin::SpokenNotice *>();
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(notice);
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
     press(element<QWidget>(form, "Label3"));
@@ -323,7 +342,7 @@ void TestAccessibility::resetIsHeardWherePressed()
 
     press(element<QWidget>(form, "Label3"));
     QTRY_VERIFY(notice->isVisible());
-    QCOMPARE(face->text(QAccessible::Name), u"Alanlar boşaltıldı. Şiirin başlığı"_s);
+    QCOMPARE(BrailleReadings::flashedNotification(notice), u"Alanlar boşaltıldı. Şiirin başlığı"_s);
 }
 
 // RESETLE pressed in a line empties the title, which a screen reader may look at on that

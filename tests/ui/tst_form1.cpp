@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QMessageBox>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using namespace SheetTest;
@@ -27,6 +28,7 @@ private slots:
     void fontsFallBackToFreeFaces();
     void toolTips_data();
     void toolTips();
+    void toolTipsShowInInactiveWindow();
     void tabCyclesBothWays();
     void typingAndLeavingCountsAndCapitalises();
     void clickingPastEmptyLinesGoesBack();
@@ -220,6 +222,21 @@ void TestForm1::toolTips()
     QFETCH(QString, toolTip);
     Form1 form;
     QCOMPARE(element<QWidget>(form, name)->toolTip(), toolTip);
+}
+
+// The window the toolkit counts inactive (another one active, or no keyboard on the seat)
+// still shows a line's tooltip under the pointer.
+void TestForm1::toolTipsShowInInactiveWindow()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget other;
+    showAndActivate(other);
+    QVERIFY(!form.isActiveWindow());
+    QTest::mouseMove(verseLine(form, 20), QPoint(20, 10));
+    QTRY_COMPARE(QToolTip::text(), u"20. Mısra"_s);
+    QToolTip::hideText();
 }
 
 void TestForm1::tabCyclesBothWays()

@@ -6,9 +6,12 @@
 #include "TurkishTranslation.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +35,8 @@ private slots:
     void closeAnswersAsEscape_data();
     void closeAnswersAsEscape();
     void desktopTitleBarLeavesTheBoxAlone();
+    void textIsReadWithTheDefaultButton_data();
+    void textIsReadWithTheDefaultButton();
 };
 
 namespace {
@@ -194,6 +199,42 @@ void TestMessageBox::desktopTitleBarLeavesTheBoxAlone()
     QVERIFY(box.titleRow().isEmpty());
     QCOMPARE(box.contentsMargins(), QMargins());
     QCOMPARE(closeButtonOf(box), nullptr);
+}
+
+void TestMessageBox::textIsReadWithTheDefaultButton_data()
+{
+    addTheProgramsBoxes();
+}
+
+// A screen reader reads the box's text once, with the default button, however it reached the
+// box: the text label is a label for the box, so no loose text of it, and the default
+// button's description is the prompt.
+void TestMessageBox::textIsReadWithTheDefaultButton()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+    const std::unique_ptr<MessageBox> box = boxOfThisRow();
+    QAccessibleInterface *boxFace = QAccessible::queryAccessibleInterface(box.get());
+    QAccessibleInterface *promptFace = nullptr;
+    for (int i = 0; i < boxFace->childCount(); ++i) {
+        if (boxFace->child(i)->text(QAccessible::Name) == prompt)
+            promptFace = boxFace->child(i);
+    }
+    QVERIFY(promptFace);
+    const auto ties = promptFace->relations(QAccessible::Labelled);
+    QCOMPARE(ties.size(), 1);
+    QCOMPARE(ties.first().first->object(), box.get());
+    // Read once: with the button, or as the box's own label where the toolkit reports the tie
+    // from the box's side too (Qt 6.11), never both.
+    const auto boxLabels = boxFace->relations(QAccessible::Label);
+    const bool boxNamedByText =
+        std::any_of(boxLabels.cbegin(), boxLabels.cend(),
+                    [&](const auto &tie) { return tie.first == promptFace; });
+    QAbstractButton *button = box->button(defaultButton);
+    QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
+             boxNamedByText ? QString() : prompt);
+    QCOMPARE(boxNamedByText, QT_VERSION >= QT_VERSION_CHECK(6, 11, 0));
 }
 
 QTEST_MAIN(TestMessageBox)

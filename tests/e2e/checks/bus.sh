@@ -45,6 +45,16 @@ open_and_answer_box() {
     ok "'$title' opened and closed"
 }
 
+# Answers the exit question Hayır: with Escape typed on a keyboard that then goes away, where
+# the session can (session_escape); the sheet must still show its tooltips after it.
+question_answered_no() {
+    if declare -F session_escape >/dev/null; then
+        session_escape || fail "Escape cannot be typed in this session"
+    else
+        probe press "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[1]}" || fail "Hayır cannot be pressed"
+    fi
+}
+
 # ---------------------------------------------------------------------------------------
 
 step "Starting Velmorin, platform '${SESSION_PLATFORM:-none chosen}'"
@@ -126,7 +136,9 @@ can pointer && pointer_works "the preview"
 if can pointer; then
     step "Pressing KAPAT and answering Hayır"
     probe press "$MAIN_TITLE" KAPAT || fail "KAPAT cannot be pressed"
-    probe press "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[1]}" || fail "Hayır cannot be pressed"
+    probe dialog "$CONFIRM_TITLE" "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[@]}" \
+        ${SESSION_OWN_TITLE_ROWS:+"$ROW_CLOSE_BUTTON"} || fail "no exit question"
+    question_answered_no
     probe gone "$CONFIRM_TITLE" || fail "the exit question is still there"
     pointer_works "the exit question answered Hayır"
 fi

@@ -9,7 +9,8 @@
 # YAZDIR reached and clicked through flat review, the preview read by Say All and closed with
 # Escape; RESETLE heard as the sheet emptied, with the focus in the empty title, whether
 # pressed from a line or from the title; a Tab out of an empty line heard as the line the
-# focus stays on; KAPAT answered with Evet, and the program ending with status 0. On the way,
+# focus stays on; ten exit questions opened by flat review, each heard with its question once
+# and answered Hayır; KAPAT answered with Evet, and the program ending with status 0. On the way,
 # the line box is asked over the accessibility bus for the word and sentence at the end of its
 # text.
 
@@ -28,10 +29,11 @@ press_and_hear "$LINE_2 metin" type_line "${SPOKEN_LINES[1]}"
     fail "the count of line 1 (${SPOKEN_SYLLABLES[1]} hece) was not heard once"
 ok "the count of the line just finished was heard once"
 
-step "Where am I on line 2, once the count of line 1 has been heard: no count but its own"
-# The program keeps the news of line 1's count for 3 s after Orca last read it. Orca 43 then
-# names line 2's own count; Orca 48 keeps the description it was last told of, empty.
-sleep 4
+step "Where am I on line 2, a second after the Tab: no count but its own"
+# The news of line 1's count lasts one reading, as Orca presents the focus. Orca 43 then
+# names line 2's own count; Orca 48 keeps the description it was last told of, empty, once
+# its own cache of what it generated is cleared.
+sleep 1
 orca_forgets
 press_and_hear "$LINE_2 metin" keys KP_Enter
 ! grep -q -F "$(line_name 1):" <<<"$HEARD" || fail "where-am-I on line 2 named the count of line 1"
@@ -91,6 +93,18 @@ press_and_hear "$RESET_SAID. $TITLE_NAME" keys "${FLAT_LAST_ROW[@]}" KP_Divide
 step "A Tab out of the empty title into line 1, and out of the empty line 1"
 press_and_hear "$LINE_1 metin" keys Tab
 press_and_hear "$LINE_1 boş" keys Tab
+
+step "Ten exit questions in a row, each opened by a flat-review click and answered Hayır"
+# Each box is heard with its question, whichever of the opening's events Orca takes first,
+# and the question once. Hayır brings the focus back to the empty line 1.
+for ((question = 1; question <= 10; question++)); do
+    press_and_hear "KAPAT" keys "${FLAT_LAST_ROW[@]}" KP_Home
+    press_and_hear "$CONFIRM_PROMPT" keys KP_Divide
+    [ "$(times_heard "$CONFIRM_PROMPT")" = 1 ] ||
+        fail "exit question $question: the question was not heard once"
+    press_and_hear "$LINE_1" keys Tab space
+done
+ok "ten exit questions heard whole, each once"
 
 step "Flat review to KAPAT, its click, Evet"
 press_and_hear "KAPAT" keys "${FLAT_LAST_ROW[@]}" KP_Home

@@ -7,3 +7,13 @@ SESSION_TOOLS=(gnome-shell gsettings)
 SESSION_PREVIEW_PLACE=over
 desktop_kind gnome-shell 1.5 "GNOME Shell"
 SESSION_OWN_TITLE_ROWS=1 # mutter draws no title bars for Wayland programs
+# The pointer of the extension that lists the windows (tests/support/gnome_shell_windows.js).
+SESSION_CAN+=(pointer)
+session_pointer_to() {
+    desktop_pointer_to "$1" "$2"
+}
+# Escape typed through the shell's remote-desktop interface, whose keyboard goes away once
+# typed: the seat is left with none, as when a poet's keyboard is unplugged.
+session_escape() {
+    timeout 20 /usr/bin/python3 "$DESKTOP_HELPER" escape
+}
