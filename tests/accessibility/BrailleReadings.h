@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "AccessibilityRecorder.h"
-
 #include <QAccessible>
 #include <QStringList>
 #include <QWidget>
@@ -34,28 +32,11 @@ inline QString flashedNotification(QWidget *notification)
     return texts.join(QString());
 }
 
-// What Orca flashes as the description of the element it is on changes: each description
-// element reported, not empty, while its focus was the last one reported (Orca 43 and 48
-// present such a change as a message; the braille line of a focused text box shows no
-// description on Orca 43). The reports count as read.
-inline QStringList flashedDescriptions(const QObject *element)
-{
-    QStringList flashed;
-    const QObject *focus = nullptr;
-    for (const AccessibilityRecorder::Report &report : AccessibilityRecorder::reports()) {
-        if (report.type == QAccessible::Focus)
-            focus = report.object;
-        else if (report.type == QAccessible::DescriptionChanged && report.object == element &&
-                 focus == element && !report.description.isEmpty())
-            flashed << report.description;
-    }
-    return flashed;
-}
-
-// The words Orca puts on the braille line of a focused text box, around the box's text: its
-// name before the text and, on Orca 48 (the desktops of Qt 6.8 and later), its description
-// after it ("2. mısra … 0 hece"). Orca 43 shows no description there.
-inline QString focusedBoxWords(QWidget *box)
+// The words Orca puts on the braille line of a focused text box or button, around the box's
+// text or before the button's role: its name and, on Orca 48 (the desktops of Qt 6.8 and
+// later), its description after them ("2. mısra … 0 hece", "Tamam … .:: Drevanto ::.").
+// Orca 43 shows the name alone.
+inline QString focusedWords(QWidget *box)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
     QString words = face->text(QAccessible::Name);
@@ -67,7 +48,7 @@ inline QString focusedBoxWords(QWidget *box)
     return words;
 }
 
-// The words focusedBoxWords() gives for a box named name and described by own as it is
+// The words focusedWords() gives for a box named name and described by own as it is
 // heard with news, news first: before the name on Qt 6.4's desktop, before the own
 // description on the later ones. No news: the box's own words.
 inline QString wordsWithNews(const QString &name, const QString &news, const QString &own)

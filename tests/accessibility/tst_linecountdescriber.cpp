@@ -55,10 +55,7 @@ public:
     QWidget *element(int element) const { return m_elements[element]; }
     QString description(int element) const { return m_elements[element]->accessibleDescription(); }
     // What a screen reader shows of element on a braille display as it has the focus.
-    QString shown(int element) const
-    {
-        return BrailleReadings::focusedBoxWords(m_elements[element]);
-    }
+    QString shown(int element) const { return BrailleReadings::focusedWords(m_elements[element]); }
     // The same, for element named as the window names it, described by own, holding news.
     static QString withNews(int element, const QString &news, const QString &own)
     {

@@ -71,7 +71,7 @@ QString description(Form1 &form, int n)
 // What a screen reader shows of line n on a braille display with the focus on it.
 QString shown(Form1 &form, int n)
 {
-    return BrailleReadings::focusedBoxWords(verseLine(form, n));
+    return BrailleReadings::focusedWords(verseLine(form, n));
 }
 
 // Line n's name and description as the program holds them, read without telling the line
@@ -361,7 +361,7 @@ void TestAccessibility::resetIsHeardWherePressed()
     press(element<QWidget>(form, "Label3"));
     QTRY_COMPARE(QApplication::focusWidget(), element<QWidget>(form, "Baslik"));
     QVERIFY(!notice->isVisible());
-    QCOMPARE(BrailleReadings::focusedBoxWords(element<QWidget>(form, "Baslik")),
+    QCOMPARE(BrailleReadings::focusedWords(element<QWidget>(form, "Baslik")),
              BrailleReadings::wordsWithNews(u"Şiirin başlığı"_s, u"Alanlar boşaltıldı"_s, {}));
 
     press(element<QWidget>(form, "Label3"));
@@ -386,7 +386,7 @@ void TestAccessibility::resetNewsIsKnownBeforeTheTitleEmpties()
     QTRY_COMPARE(QApplication::focusWidget(), title);
     QCoreApplication::processEvents();
 
-    QCOMPARE(BrailleReadings::focusedBoxWords(title),
+    QCOMPARE(BrailleReadings::focusedWords(title),
              BrailleReadings::wordsWithNews(u"Şiirin başlığı"_s, u"Alanlar boşaltıldı"_s, {}));
     std::vector<QAccessible::Event> ofTitle;
     for (const AccessibilityRecorder::Report &report : AccessibilityRecorder::reportsOf(title))

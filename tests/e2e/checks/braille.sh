@@ -67,6 +67,34 @@ shown_before() {
     fi
     ok "'$1' shown before '$2'"
 }
+# The line under the display read on as a braille reader reads one longer than the display:
+# its cells, then the display panned right, window after window, until it shows END (at most
+# six windows); the windows one after another, runs of blanks made one.
+LINE_READ=
+read_on_to() {
+    local end=$1 before
+    LINE_READ=$(last_cells)
+    for _ in 1 2 3 4 5 6; do
+        [[ "$LINE_READ" != *"$end"* ]] || break
+        before=$(cells_log_size)
+        braille_key FwinRt
+        wait_until 5 grown_since "$before" || break
+        wait_until 5 cells_still
+        LINE_READ+=$(last_cells)
+    done
+    LINE_READ=$(tr -s ' ' <<<"$LINE_READ")
+    ok "the line read on: '$LINE_READ'"
+}
+grown_since() { [ "$(cells_log_size)" -gt "$1" ]; }
+# The line read on shows each of its arguments, each before the next.
+read_in_order() {
+    local rest=$LINE_READ
+    for text; do
+        [[ "$rest" == *"$text"* ]] || fail "'$text' is not where it belongs in '$LINE_READ'"
+        rest=${rest#*"$text"}
+    done
+    ok "read in order: $*"
+}
 # Presses a key of the display: a brltty command ("FwinRt", "Route 5").
 braille_key() { printf '%s\n' "$*" >"$BRAILLE_KEYS"; }
 # Presses the routing key over the first cell of LABEL as the display shows it now.
@@ -129,10 +157,9 @@ press_and_read "$LINE_3" keys Escape
 step "HAKKIMDA pressed with its routing key: the about box's title and text; Tamam"
 press_and_read "YAZDIR HAKKIMDA RESETLE" keys KP_Subtract Insert+KP_Prior
 press_and_read "$ABOUT_TITLE" route_to HAKKIMDA
-wait_until "$WAIT_CELLS" shown "$ABOUT_TEXT" ||
-    fail "the about box's text '$ABOUT_TEXT' never reached the display: $(refreshes)"
 shown_before "$ABOUT_TITLE" "$OK_BUTTON düğme"
-shown_before "$ABOUT_TEXT" "$OK_BUTTON düğme"
+read_on_to "$OK_BUTTON düğme"
+read_in_order "$ABOUT_TEXT" "$OK_BUTTON düğme"
 press_and_read "$LINE_3" keys Return
 
 step "RESETLE pressed with its routing key from line 3: the news, then the empty title"
@@ -143,10 +170,9 @@ shown "$RESET_SAID" || fail "RESETLE from line 3 never showed '$RESET_SAID': $(r
 step "KAPAT pressed with its routing key: the exit question, title and question; Evet"
 press_and_read "KAPAT" keys KP_Subtract Insert+KP_Prior KP_Home
 press_and_read "$CONFIRM_TITLE" route_to KAPAT
-wait_until "$WAIT_CELLS" shown "$CONFIRM_PROMPT" ||
-    fail "the exit question '$CONFIRM_PROMPT' never reached the display: $(refreshes)"
 shown_before "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[0]} düğme"
-shown_before "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[0]} düğme"
+read_on_to "${CONFIRM_BUTTONS[0]} düğme"
+read_in_order "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[0]} düğme"
 keys Return
 program_ends_well 30
 
