@@ -6,9 +6,10 @@ every refresh of them ("Braille" lines: the dots of each cell) as text, each cel
 through brltty's own text table (the one brltty was started with, e.g. Turkish), one line a
 refresh:
     HH:MM:SS.mmm CELLS |text of the 40 cells|
-Every line written to the key FIFO is sent to the driver as a key of the display ("Route 5"
-presses the routing key over cell 5, counted from 1; "FwinRt" pans right) and logged as
-    HH:MM:SS.mmm KEY Route 5
+Every line written to the key FIFO is sent to the driver as a key of the display ("ROUTE 5"
+presses the routing key over cell 5, counted from 1; "FWINRT" pans right: the names of
+brltty's commands, in capitals, as its Virtual driver takes them) and logged as
+    HH:MM:SS.mmm KEY ROUTE 5
 Usage: braille_display.py SOCKET TEXT-TABLE LOG KEY-FIFO
 """
 import os

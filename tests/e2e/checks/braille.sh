@@ -77,7 +77,7 @@ read_on_to() {
     for _ in 1 2 3 4 5 6; do
         [[ "$LINE_READ" != *"$end"* ]] || break
         before=$(cells_log_size)
-        braille_key FwinRt
+        braille_key FWINRT
         wait_until 5 grown_since "$before" || break
         wait_until 5 cells_still
         LINE_READ+=$(last_cells)
@@ -95,7 +95,7 @@ read_in_order() {
     done
     ok "read in order: $*"
 }
-# Presses a key of the display: a brltty command ("FwinRt", "Route 5").
+# Presses a key of the display: a brltty command by its name in capitals ("FWINRT", "ROUTE 5").
 braille_key() { printf '%s\n' "$*" >"$BRAILLE_KEYS"; }
 # Presses the routing key over the first cell of LABEL as the display shows it now.
 route_to() {
