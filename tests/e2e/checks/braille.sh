@@ -4,13 +4,14 @@
 # writes it; sourced by tests/e2e/e2e.sh in sessions that can "braille" (sessions/orca-braille.sh:
 # brltty's Virtual driver, the stand-in display tests/e2e/braille_display.py logging every
 # refresh of its cells as text through brltty's Turkish table). Each step reads the cells:
-# the focused box's name and text; the count of each line just finished, with the next line's
-# own text after it; the notice of a Tab out of an empty line; flat review begun on a verse
-# row showing the row from its start and panned over it to its end, no refresh blank; the
-# command row, whose routing keys press YAZDIR (the preview's poem read line by line),
-# HAKKIMDA (the about box's title and text), RESETLE from a line (the news, then the empty
-# title) and KAPAT (the exit question's title and question before its buttons), Evet ending
-# the program.
+# the focused box's name and text; the count of each line just finished, the next line
+# named after it; the notice of a Tab out of an empty line; flat review from the title's row
+# reaching the command row, whose routing keys press YAZDIR (the preview's poem read line by
+# line) and HAKKIMDA (the about box's title, then its text before Tamam, read on by panning);
+# RESETLE from a line (the news with the empty title) and in the title (the notice); flat
+# review begun on a verse row showing the row from its start and then the command row whole;
+# KAPAT by its routing key (the exit question's title, then its text before Evet), Evet
+# ending the program.
 
 # shellcheck source=orca.sh
 source "$HERE/checks/orca.sh"
@@ -69,7 +70,8 @@ shown_before() {
 }
 # The line under the display read on as a braille reader reads one longer than the display:
 # its cells, then the display panned right, window after window, until it shows END (at most
-# six windows); the windows one after another, runs of blanks made one.
+# six windows); the windows one after another, runs of blanks made one. Orca pans by whole
+# words, so a word cut at the display's end comes again at the start of the next window.
 LINE_READ=
 read_on_to() {
     local end=$1 before
@@ -128,19 +130,9 @@ done
 step "A Tab out of the empty line 3: the notice that sends the focus back"
 press_and_read "$LINE_3 boş" keys Tab
 
-step "Flat review from line 3's row: the row from its start, then the last row whole"
-# Orca logs the whole row it put on the display ("BRAILLE LINE:"); the display must show its
-# first 40 cells.
-row_start() {
-    grep -a -F -- "BRAILLE LINE:" "$LOG" | tail -n 1 |
-        sed -E "s/^.*BRAILLE LINE:  '(.*)'$/\1/" | cut -c "1-40" | sed 's/ *$//; s/\$/?/g'
-}
-press_and_read "$(line_name 3)" keys KP_Subtract
-start=$(row_start)
-[[ "$(last_cells)" == "$start"* ]] ||
-    fail "flat review on line 3's row shows '$(last_cells)', not the row from its start ('$start')"
-ok "line 3's row from its start: '$start'"
-press_and_read "YAZDIR HAKKIMDA RESETLE" keys Insert+KP_Prior
+step "Shift+Tab up to the title; flat review from its row, then the command row whole"
+press_and_read "$TITLE_NAME" keys shift+Tab shift+Tab shift+Tab
+press_and_read "YAZDIR HAKKIMDA RESETLE" keys KP_Subtract Insert+KP_Prior
 
 step "YAZDIR pressed with its routing key: the preview's poem, line by line; Escape"
 # The preview's box, the caret on the title's row; brltty's Turkish table has no brackets
@@ -152,27 +144,46 @@ grep -F -- "$PREVIEW_TEXT_NAME" <<<"$SEEN" | grep -q -F -- " $shown_title " ||
 for line in 1 2; do
     press_and_read "${SPOKEN_CAPITALS[$line]}" keys Down Down
 done
-press_and_read "$LINE_3" keys Escape
+press_and_read "$TITLE_NAME" keys Escape
 
-step "HAKKIMDA pressed with its routing key: the about box's title and text; Tamam"
+step "HAKKIMDA pressed with its routing key: the about box's title, then its text before Tamam"
 press_and_read "YAZDIR HAKKIMDA RESETLE" keys KP_Subtract Insert+KP_Prior
 press_and_read "$ABOUT_TITLE" route_to HAKKIMDA
 shown_before "$ABOUT_TITLE" "$OK_BUTTON düğme"
-read_on_to "$OK_BUTTON düğme"
-read_in_order "$ABOUT_TEXT" "$OK_BUTTON düğme"
-press_and_read "$LINE_3" keys Return
+read_on_to "düğme"
+read_in_order "$ABOUT_TEXT" "$OK_BUTTON"
+press_and_read "$TITLE_NAME" keys Return
 
-step "RESETLE pressed with its routing key from line 3: the news, then the empty title"
+step "RESETLE from line 1, clicked by flat review's keys: the news, then the empty title"
+press_and_read "$LINE_1" keys Tab
+press_and_read "$TITLE_NAME" keys "${FLAT_LAST_ROW[@]}" KP_Divide
+shown "$RESET_SAID" || fail "RESETLE from line 1 never showed '$RESET_SAID': $(refreshes)"
+
+step "RESETLE pressed with its routing key in the title: the notice"
 press_and_read "YAZDIR HAKKIMDA RESETLE" keys KP_Subtract Insert+KP_Prior
-press_and_read "$TITLE_NAME" route_to RESETLE
-shown "$RESET_SAID" || fail "RESETLE from line 3 never showed '$RESET_SAID': $(refreshes)"
+press_and_read "$RESET_SAID" route_to RESETLE
 
-step "KAPAT pressed with its routing key: the exit question, title and question; Evet"
-press_and_read "KAPAT" keys KP_Subtract Insert+KP_Prior KP_Home
+step "Flat review from the row of line 1: the row from its start, then the command row whole"
+# Orca logs the whole row it put on the display ("BRAILLE LINE:"); the display must show its
+# first 40 cells.
+row_start() {
+    grep -a -F -- "BRAILLE LINE:" "$LOG" | tail -n 1 |
+        sed -E "s/^.*BRAILLE LINE:  '(.*)'$/\1/" | cut -c "1-40" | sed 's/ *$//; s/\$/?/g'
+}
+press_and_read "$LINE_1" keys Tab
+press_and_read "$(line_name 1)" keys KP_Subtract
+start=$(row_start)
+[[ "$(last_cells)" == "$start"* ]] ||
+    fail "flat review on line 1's row shows '$(last_cells)', not the row from its start ('$start')"
+ok "line 1's row from its start: '$start'"
+press_and_read "YAZDIR HAKKIMDA RESETLE" keys Insert+KP_Prior
+
+step "KAPAT pressed with its routing key: the exit question's title, then its text before Evet"
+press_and_read "KAPAT" keys KP_Home
 press_and_read "$CONFIRM_TITLE" route_to KAPAT
 shown_before "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[0]} düğme"
-read_on_to "${CONFIRM_BUTTONS[0]} düğme"
-read_in_order "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[0]} düğme"
+read_on_to "düğme"
+read_in_order "$CONFIRM_PROMPT" "${CONFIRM_BUTTONS[0]}"
 keys Return
 program_ends_well 30
 
