@@ -19,11 +19,19 @@ void EventOrderFilter::describeUnreported(QWidget *element, const QString &descr
     s_unreported = nullptr;
 }
 
+void EventOrderFilter::nameUnreported(QWidget *element, const QString &name)
+{
+    s_unreported = element;
+    element->setAccessibleName(name);
+    s_unreported = nullptr;
+}
+
 bool EventOrderFilter::heldBack(const QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus)
         s_reportedFocus = event->object();
-    if (event->type() == QAccessible::DescriptionChanged)
+    if (event->type() == QAccessible::DescriptionChanged ||
+        event->type() == QAccessible::NameChanged)
         return s_unreported && event->object() == s_unreported;
     if (event->type() != QAccessible::TextCaretMoved &&
         event->type() != QAccessible::TextSelectionChanged)

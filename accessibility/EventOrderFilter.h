@@ -24,6 +24,8 @@ public:
     // Gives element the description without reporting the change: a screen reader reads it
     // when it next asks, and never hears it as news.
     static void describeUnreported(QWidget *element, const QString &description);
+    // Likewise the name.
+    static void nameUnreported(QWidget *element, const QString &name);
 
 private:
     static void report(QAccessibleEvent *event);
@@ -33,7 +35,7 @@ private:
 
     // The element whose focus was reported last. Compared, never followed.
     static inline const QObject *s_reportedFocus = nullptr;
-    // The element whose description is changing unreported. Compared, never followed.
+    // The element whose description or name is changing unreported. Compared, never followed.
     static inline const QObject *s_unreported = nullptr;
     static inline QAccessible::UpdateHandler s_next = nullptr;
 };

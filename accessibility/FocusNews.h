@@ -33,6 +33,11 @@ struct RuleOutcome;
 // unreported, read by a screen reader that asks again (Orca 43 asks each time; Orca 48 on the
 // next focus report). A reported own description would be spoken as a change, the element
 // being the focus.
+//
+// The news is also what a braille reader finds with the focus: Orca 48 shows the focused
+// box's description on its braille line, after the text; Orca 43 shows only the name. On Qt
+// 6.4's desktop (Orca 43) the news therefore goes before the element's name instead ("1.
+// mısra: 5 hece. 2. mısra"), in and out unreported, the description being its own throughout.
 class FocusNews : public QObject {
     Q_OBJECT
 
@@ -56,13 +61,16 @@ private:
     QString news(const RuleOutcome &outcome) const;
     bool leftLineFinished(const RuleOutcome &outcome) const;
     void tellNews(int element, const QString &news);
+    // The news leaves its element unreported, as the focus moves on.
+    void forgetNews();
     // The element holding news is described by its own description again: an empty one
     // reported, then its own unreported.
     void dropNews();
 
     OwnDescriptions &m_descriptions;
     QString m_textOnEntry; // what the focused element held as the focus came to it
-    int m_withNews;        // the element whose description holds news
+    int m_withNews;        // the element whose description (or name) holds news
+    QString m_ownName;     // its name without the news
     QTimer m_reading;      // runs from each reading of the news
 };
 

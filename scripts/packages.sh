@@ -30,6 +30,9 @@ BUILD_PACKAGES=(
 # The input methods a poet types accents through: IBus (its keyboard engines come with it)
 # and fcitx5 (its keyboard engine too) with its plugin for Qt 6 programs. Pillow
 # (python3-pil) opens the screenshots whose pixels the end-to-end runs measure.
+# brltty serves Orca's braille through BrlAPI to a stand-in display (its Virtual driver) and
+# holds the Turkish text table that display reads its cells back with; python3-brlapi is how
+# Orca reaches BrlAPI.
 TEST_PACKAGES=(
     xvfb xauth openbox xdotool xclip x11-utils weston xwayland qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi imagemagick
@@ -40,6 +43,7 @@ TEST_PACKAGES=(
     gnome-shell libglib2.0-bin dconf-gsettings-backend kwin-wayland sway grim x11-xserver-utils
     python3-gi python3-pil
     ibus fcitx5 fcitx5-frontend-qt6
+    brltty python3-brlapi
 )
 
 # To run the README's commands in a fresh Debian root (scripts/test-fresh-root.sh): the tool

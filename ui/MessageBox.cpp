@@ -48,22 +48,26 @@ MessageBox::MessageBox(const QString &prompt, const QString &title, StandardButt
 }
 
 // Orca reads a box either as the window opens, its title and the text of its loose labels,
-// or as the focus reaches the default button, with the button's description; which of the
-// two it presents depends on the order in which it takes the opening's events (a box opened
-// by a flat-review click was heard as its button alone), and Orca 48 presents both. The text
-// label is therefore tied to the box (a buddy is reported as a label for it: no longer loose
-// text) and the prompt is the default button's description: heard once, with the button,
-// however the box was reached, and given back by where-am-I on the button. A toolkit that
-// reports the tie from the box's side too (Qt 6.11) has the box named by its text, which
-// Orca 51 reads with the box: the button then needs no description, which would repeat it.
+// or as the focus reaches the default button; which of the two it presents depends on the
+// order in which it takes the opening's events (a box opened by a flat-review click was
+// heard as its button alone), and Orca 48 presents both. The text label is therefore tied to
+// the box (a buddy is reported as a label for it: no longer loose text) and the prompt goes
+// before the default button's name ("Çıkmak istediğinize emin misiniz? Evet"): heard once,
+// before the button, however the box was reached, given back by where-am-I on the button,
+// and shown before the button on a braille display (Orca 43 shows a focused button by its
+// name alone; Orca 48 puts a description after it). A toolkit that reports the tie from the
+// box's side too (Qt 6.11) has the box named by its text, which Orca 51 reads with the box:
+// the button then keeps its own name, which would repeat it.
 void MessageBox::tieTextToTheBox(const QString &prompt)
 {
     auto *text = findChild<QLabel *>(u"qt_msgbox_label"_s);
     if (text)
         text->setBuddy(this);
     QPushButton *button = defaultButton();
-    if (button && !(text && labelledBy(text)))
-        button->setAccessibleDescription(prompt);
+    if (!button || (text && labelledBy(text)))
+        return;
+    const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+    button->setAccessibleName(prompt + u' ' + face->text(QAccessible::Name));
 }
 
 bool MessageBox::labelledBy(const QWidget *label)

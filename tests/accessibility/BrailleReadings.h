@@ -32,4 +32,37 @@ inline QString flashedNotification(QWidget *notification)
     return texts.join(QString());
 }
 
+// The words Orca puts on the braille line of a focused text box or button, around the box's
+// text or before the button's role: its name and, on Orca 48 (the desktops of Qt 6.8 and
+// later), its description after them ("2. mısra … 0 hece", "Tamam … .:: Drevanto ::.").
+// Orca 43 shows the name alone.
+inline QString focusedWords(QWidget *box)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
+    QString words = face->text(QAccessible::Name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString description = face->text(QAccessible::Description);
+    if (!description.isEmpty())
+        words += QStringLiteral(" … ") + description;
+#endif
+    return words;
+}
+
+// The words focusedWords() gives for a box named name and described by own as it is
+// heard with news, news first: before the name on Qt 6.4's desktop, before the own
+// description on the later ones. No news: the box's own words.
+inline QString wordsWithNews(const QString &name, const QString &news, const QString &own)
+{
+    const auto first = [&news](const QString &then) {
+        return news.isEmpty() ? then : then.isEmpty() ? news : news + QStringLiteral(". ") + then;
+    };
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString description = first(own);
+    return description.isEmpty() ? name : name + QStringLiteral(" … ") + description;
+#else
+    Q_UNUSED(own)
+    return first(name);
+#endif
+}
+
 } // namespace BrailleReadings

@@ -8,6 +8,7 @@
 #include "LineCountDescriber.h"
 #include "RuleOutcome.h"
 #include "SpokenNotice.h"
+#include "SpokenWords.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -40,8 +41,10 @@ public:
         LineCountDescriber::Elements elements{};
         LineCountDescriber::Counters counters{};
         elements[Title] = new QLineEdit(&m_window);
+        elements[Title]->setAccessibleName(Velmorin::SpokenWords::titleName());
         for (int n = 1; n <= PoemSheet::LineCount; ++n) {
             elements[n] = new QLineEdit(&m_window);
+            elements[n]->setAccessibleName(Velmorin::SpokenWords::lineName(n));
             counters[n] = new QWidget(&m_window);
         }
         m_elements = elements;
@@ -49,7 +52,17 @@ public:
         m_describer = new LineCountDescriber(elements, counters, &m_window, ReadingTime);
     }
 
+    QWidget *element(int element) const { return m_elements[element]; }
     QString description(int element) const { return m_elements[element]->accessibleDescription(); }
+    // What a screen reader shows of element on a braille display as it has the focus.
+    QString shown(int element) const { return BrailleReadings::focusedWords(m_elements[element]); }
+    // The same, for element named as the window names it, described by own, holding news.
+    static QString withNews(int element, const QString &news, const QString &own)
+    {
+        const QString name = element == Title ? Velmorin::SpokenWords::titleName()
+                                              : Velmorin::SpokenWords::lineName(element);
+        return BrailleReadings::wordsWithNews(name, news, own);
+    }
     // The descriptions reported for element, in order.
     QStringList reportedOf(int element) const
     {
@@ -77,6 +90,7 @@ public:
     {
         m_describer->describe(outcome);
         m_focusedAtOnce = description(outcome.focused);
+        m_shownAtOnce = shown(outcome.focused);
         m_leftAtOnce = description(outcome.left);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
@@ -85,15 +99,17 @@ public:
     void reset(int focused)
     {
         m_describer->beforeReset(focused);
-        m_titleBeforeRun = description(Title);
+        m_titleBeforeRun = shown(Title);
         run(resetRun(focused));
     }
-    // The title's description as the sheet was about to be emptied.
-    QString titleBeforeReset() const { return m_titleBeforeRun; }
+    // What the display would show of the title as the sheet was about to be emptied.
+    QString titleShownBeforeReset() const { return m_titleBeforeRun; }
     // The descriptions of the element focused and the element left as the run returned,
     // before the event loop.
     QString focusedAtOnce() const { return m_focusedAtOnce; }
     QString leftAtOnce() const { return m_leftAtOnce; }
+    // What the display shows of the element focused as the run returned.
+    QString shownAtOnce() const { return m_shownAtOnce; }
 
 private:
     QWidget m_window;
@@ -102,6 +118,7 @@ private:
     LineCountDescriber *m_describer = nullptr;
     QString m_focusedAtOnce;
     QString m_leftAtOnce;
+    QString m_shownAtOnce;
     QString m_titleBeforeRun;
 };
 
@@ -201,10 +218,10 @@ void TestLineCountDescriber::countOfTheLineLeftIsHeardOnEntry()
 {
     Sheet sheet;
     sheet.run(leaveFilled(1, u"5"_s, 2));
-    QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 5 hece. 0 hece"_s);
+    QCOMPARE(sheet.shownAtOnce(), Sheet::withNews(2, u"1. mısra: 5 hece"_s, u"0 hece"_s));
     QCOMPARE(sheet.leftAtOnce(), u"0 hece"_s);
     QCOMPARE(sheet.description(1), u"5 hece"_s);
-    QCOMPARE(sheet.description(2), u"1. mısra: 5 hece. 0 hece"_s);
+    QCOMPARE(sheet.shown(2), Sheet::withNews(2, u"1. mısra: 5 hece"_s, u"0 hece"_s));
     QCOMPARE(sheet.counterName(1), u"1. mısranın hece sayısı: 5"_s);
     QCOMPARE(sheet.counterName(2), u"2. mısranın hece sayısı: 0"_s);
     QCOMPARE(sheet.heardNotice(), QString());
@@ -212,7 +229,8 @@ void TestLineCountDescriber::countOfTheLineLeftIsHeardOnEntry()
     // Moving on drops the name of the line before from the line left.
     sheet.run(leaveFilled(2, u"7"_s, 3));
     QCOMPARE(sheet.description(2), u"7 hece"_s);
-    QCOMPARE(sheet.description(3), u"2. mısra: 7 hece. 0 hece"_s);
+    QCOMPARE(sheet.shown(2), Sheet::withNews(2, {}, u"7 hece"_s));
+    QCOMPARE(sheet.shown(3), Sheet::withNews(3, u"2. mısra: 7 hece"_s, u"0 hece"_s));
 }
 
 // Each count in its own place: the line entered is described by its own count, after the
@@ -223,7 +241,7 @@ void TestLineCountDescriber::entryNamesTheLeftLinesOwnCount()
     RuleOutcome outcome = leaveFilled(1, u"5"_s, 2);
     outcome.counts[2] = u"7"_s;
     sheet.run(outcome);
-    QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 5 hece. 7 hece"_s);
+    QCOMPARE(sheet.shownAtOnce(), Sheet::withNews(2, u"1. mısra: 5 hece"_s, u"7 hece"_s));
     QCOMPARE(sheet.counterName(2), u"2. mısranın hece sayısı: 7"_s);
 }
 
@@ -234,8 +252,9 @@ void TestLineCountDescriber::newsGoesInUnreported()
     Sheet sheet;
     AccessibilityRecorder::clear();
     sheet.run(leaveFilled(1, u"5"_s, 2));
-    QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 5 hece. 0 hece"_s);
+    QCOMPARE(sheet.shownAtOnce(), Sheet::withNews(2, u"1. mısra: 5 hece"_s, u"0 hece"_s));
     QCOMPARE(sheet.reportedOf(2), QStringList());
+    QCOMPARE(AccessibilityRecorder::count(QAccessible::NameChanged, sheet.element(2)), 0);
     QCOMPARE(sheet.reportedOf(1), QStringList{u"5 hece"_s});
 }
 
@@ -252,11 +271,18 @@ void TestLineCountDescriber::newsGoesOnceReadAndReadingStops()
     sinceFirstReading.start();
     QTest::qWait(ReadingTime.count() * 3 / 10);
     sheet.read(2); // still reading: the time runs from the last reading
-    QCOMPARE(sheet.description(2), u"1. mısra: 5 hece. 0 hece"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(sheet.description(2), u"0 hece"_s, ReadingTime.count() * 3);
+    const QString own = Sheet::withNews(2, {}, u"0 hece"_s);
+    QCOMPARE(sheet.shown(2), Sheet::withNews(2, u"1. mısra: 5 hece"_s, u"0 hece"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.shown(2), own, ReadingTime.count() * 3);
     QVERIFY2(sinceFirstReading.elapsed() > ReadingTime.count(),
              "the news went a reading time after the first reading, not the last");
+    QCOMPARE(sheet.description(2), u"0 hece"_s);
+    QCOMPARE(AccessibilityRecorder::count(QAccessible::NameChanged, sheet.element(2)), 0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(sheet.reportedOf(2), QStringList{QString()});
+#else
+    QCOMPARE(sheet.reportedOf(2), QStringList());
+#endif
 }
 
 // A screen reader slow to ask still hears the news: nothing goes before a reading. Reading
@@ -267,7 +293,7 @@ void TestLineCountDescriber::newsStaysUntilRead()
     sheet.run(leaveFilled(1, u"5"_s, 2));
     sheet.read(1);
     QTest::qWait(ReadingTime.count() * 3 / 2);
-    QCOMPARE(sheet.description(2), u"1. mısra: 5 hece. 0 hece"_s);
+    QCOMPARE(sheet.shown(2), Sheet::withNews(2, u"1. mısra: 5 hece"_s, u"0 hece"_s));
 }
 
 // A message box or the preview opening ends the news at once: coming back is no news.
@@ -275,11 +301,16 @@ void TestLineCountDescriber::newsGoesWhenTheWindowGivesWay()
 {
     Sheet sheet;
     sheet.run(leaveFilled(1, u"5"_s, Title));
-    QCOMPARE(sheet.description(Title), u"1. mısra: 5 hece"_s);
+    QCOMPARE(sheet.shown(Title), Sheet::withNews(Title, u"1. mısra: 5 hece"_s, {}));
     AccessibilityRecorder::clear();
     sheet.deactivate();
     QCOMPARE(sheet.description(Title), QString());
+    QCOMPARE(sheet.shown(Title), Velmorin::SpokenWords::titleName());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(sheet.reportedOf(Title), QStringList{QString()});
+#else
+    QCOMPARE(sheet.reportedOf(Title), QStringList());
+#endif
 }
 
 void TestLineCountDescriber::lineLeftUnfinishedIsNotNamed_data()
@@ -311,9 +342,10 @@ void TestLineCountDescriber::titleNamesTheLineLeft()
 {
     Sheet sheet;
     sheet.run(leaveFilled(2, u"3"_s, Title));
-    QCOMPARE(sheet.focusedAtOnce(), u"2. mısra: 3 hece"_s);
+    QCOMPARE(sheet.shownAtOnce(), Sheet::withNews(Title, u"2. mısra: 3 hece"_s, {}));
     sheet.run(move(Title, 1));
     QCOMPARE(sheet.description(Title), QString());
+    QCOMPARE(sheet.shown(Title), Velmorin::SpokenWords::titleName());
 }
 
 // A count the rules did not write again is the one they last wrote.
@@ -323,7 +355,7 @@ void TestLineCountDescriber::countKeptFromAnEarlierRun()
     sheet.run(leaveFilled(1, u"4"_s, 2));
     sheet.run(move(2, 1, QString(), Written));
     sheet.run(move(1, 2, Written + u" SU"_s)); // changed: finished again
-    QCOMPARE(sheet.focusedAtOnce(), u"1. mısra: 4 hece. 0 hece"_s);
+    QCOMPARE(sheet.shownAtOnce(), Sheet::withNews(2, u"1. mısra: 4 hece"_s, u"0 hece"_s));
     QCOMPARE(sheet.counterName(1), u"1. mısranın hece sayısı: 4"_s);
 }
 
@@ -385,21 +417,29 @@ void TestLineCountDescriber::resetInALineIsHeardWithTheTitle()
     sheet.run(leaveFilled(1, u"5"_s, 2));
     AccessibilityRecorder::clear();
     sheet.reset(2);
-    QCOMPARE(sheet.titleBeforeReset(), u"Alanlar boşaltıldı"_s);
-    QCOMPARE(sheet.reportedOf(Title), QStringList{u"Alanlar boşaltıldı"_s});
+    const QString emptied = Sheet::withNews(Title, u"Alanlar boşaltıldı"_s, {});
+    QCOMPARE(sheet.titleShownBeforeReset(), emptied);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QStringList reportedOfTitle{u"Alanlar boşaltıldı"_s};
+#else
+    const QStringList reportedOfTitle;
+#endif
+    QCOMPARE(sheet.reportedOf(Title), reportedOfTitle);
     QCOMPARE(sheet.heardNotice(), QString());
     // Line 2's own news (line 1's count) went with the sheet, reported empty.
     QCOMPARE(sheet.reportedOf(2).value(0), QString());
     QCOMPARE(sheet.description(2), u"0 hece"_s);
     sheet.run(move(2, Title));
-    QCOMPARE(sheet.focusedAtOnce(), u"Alanlar boşaltıldı"_s);
+    QCOMPARE(sheet.shownAtOnce(), emptied);
     QCOMPARE(sheet.heardNotice(), QString());
-    QCOMPARE(sheet.reportedOf(Title), QStringList{u"Alanlar boşaltıldı"_s});
+    QCOMPARE(sheet.reportedOf(Title), reportedOfTitle);
     sheet.deactivate();
     QCOMPARE(sheet.description(Title), QString());
+    QCOMPARE(sheet.shown(Title), Velmorin::SpokenWords::titleName());
     sheet.run(move(Title, 1));
     sheet.run(move(1, Title));
     QCOMPARE(sheet.focusedAtOnce(), QString());
+    QCOMPARE(sheet.shownAtOnce(), Velmorin::SpokenWords::titleName());
 }
 
 // Only the reset's news makes the title say the sheet was emptied: news a line holds as the
@@ -410,6 +450,8 @@ void TestLineCountDescriber::lineNewsIsNoResetForTheTitle()
     sheet.run(leaveFilled(1, u"5"_s, 2));
     sheet.run(move(2, Title));
     QCOMPARE(sheet.focusedAtOnce(), QString());
+    QCOMPARE(sheet.shownAtOnce(), Velmorin::SpokenWords::titleName());
+    QCOMPARE(sheet.shown(2), Sheet::withNews(2, {}, u"0 hece"_s));
 }
 
 // The reset from a line whose focus request the title never takes: the next move elsewhere
@@ -420,9 +462,12 @@ void TestLineCountDescriber::resetNewsGoesWhenTheTitleIsNotEntered()
     sheet.reset(2);
     sheet.run(move(2, 3));
     QCOMPARE(sheet.focusedAtOnce(), u"0 hece"_s);
+    QCOMPARE(sheet.shownAtOnce(), Sheet::withNews(3, {}, u"0 hece"_s));
     QCOMPARE(sheet.description(Title), QString());
+    QCOMPARE(sheet.shown(Title), Velmorin::SpokenWords::titleName());
     sheet.run(move(3, Title));
     QCOMPARE(sheet.focusedAtOnce(), QString());
+    QCOMPARE(sheet.shownAtOnce(), Velmorin::SpokenWords::titleName());
 }
 
 QTEST_MAIN(TestLineCountDescriber)

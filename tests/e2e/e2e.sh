@@ -14,6 +14,8 @@
 #               the checks of tests/e2e/checks/keys.sh
 #     bus       the accessibility bus only: tests/e2e/checks/bus.sh
 #     speech    real keys, with what Orca says checked: tests/e2e/checks/speech.sh
+#     braille   with "speech": Orca on a braille display too, whose cells are checked instead
+#               of what is said: tests/e2e/checks/braille.sh
 #     input-method real keys through IBus and fcitx5, each started in turn, an accent left
 #               pending when the poet clicks another box: tests/e2e/checks/input.sh
 #     wm        a window manager activates windows (without one the program takes the
@@ -132,13 +134,16 @@ can() {
     return 1
 }
 
-# Processes of the checks' own (a clipboard owner, Orca), ended with the run.
+# Processes of the checks' own (a clipboard owner, Orca), and of the session's (a braille
+# display), ended with the run.
 CLIP_PID=""
 HELPER_PID=""
+SESSION_PIDS=()
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
-    e2e_end_run "$((status == 0 && FAILED == 0))" "$WORK" "$APP_PID" "$CLIP_PID" "$HELPER_PID"
+    e2e_end_run "$((status == 0 && FAILED == 0))" "$WORK" "$APP_PID" "$CLIP_PID" "$HELPER_PID" \
+        "${SESSION_PIDS[@]}"
     e2e_verdict "$status"
     exit "$status"
 }
@@ -222,6 +227,7 @@ step "Checking the tools"
 tools=("${SESSION_TOOLS[@]}" dbus-daemon dbus-send timeout)
 can keys && tools+=(xdotool xclip xprop xwininfo)
 can speech && tools+=(xdotool setxkbmap localedef orca speech-dispatcher)
+can braille && tools+=(brltty)
 can input-method && tools+=(xdotool xwininfo setxkbmap ibus-daemon ibus fcitx5)
 missing=()
 for tool in "${tools[@]}"; do
@@ -270,7 +276,9 @@ if [ -n "${DISPLAY:-}" ] && [ "$DISPLAY" = "$ORIGINAL_DISPLAY" ]; then
 fi
 [ "$SESSION_BUS_FIRST" = 1 ] || bus_start
 
-if can speech; then
+if can braille; then
+    source "$HERE/checks/braille.sh"
+elif can speech; then
     source "$HERE/checks/speech.sh"
 elif can input-method; then
     source "$HERE/checks/input.sh"

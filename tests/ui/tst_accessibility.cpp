@@ -68,6 +68,26 @@ QString description(Form1 &form, int n)
         ->text(QAccessible::Description);
 }
 
+// What a screen reader shows of line n on a braille display with the focus on it.
+QString shown(Form1 &form, int n)
+{
+    return BrailleReadings::focusedWords(verseLine(form, n));
+}
+
+// Line n's name and description as the program holds them, read without telling the line
+// that a screen reader read them.
+QString held(Form1 &form, int n)
+{
+    return verseLine(form, n)->accessibleName() + u" | "_s +
+           verseLine(form, n)->accessibleDescription();
+}
+
+// What shown() gives for line n described by own, holding news.
+QString shownWithNews(int n, const QString &news, const QString &own)
+{
+    return BrailleReadings::wordsWithNews(u"%1. mısra"_s.arg(n), news, own);
+}
+
 } // namespace
 
 // As with a screen reader running before the window is made.
@@ -212,20 +232,22 @@ void TestAccessibility::leftLineCountIsHeardOnEntry()
     QString whenFocused;
     QString leftWhenFocused;
     auto seen = connect(qApp, &QApplication::focusChanged, &form, [&] {
-        whenFocused = description(form, 2);
+        whenFocused = shown(form, 2);
         leftWhenFocused = description(form, 1);
     });
     verseLine(form, 1)->insert(u"Bir gül dalında"_s);
     QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
     QTRY_COMPARE(description(form, 1), u"5 hece"_s);
     disconnect(seen);
-    QCOMPARE(whenFocused, u"1. mısra: 5 hece. 0 hece"_s);
+    const QString withNews = shownWithNews(2, u"1. mısra: 5 hece"_s, u"0 hece"_s);
+    QCOMPARE(whenFocused, withNews);
     QCOMPARE(leftWhenFocused, u"0 hece"_s);
-    QCOMPARE(description(form, 2), u"1. mısra: 5 hece. 0 hece"_s);
+    QCOMPARE(shown(form, 2), withNews);
 
     // Back to the title: the title names the count of line 2, which is left empty: nothing.
     QTest::keyClick(verseLine(form, 2), Qt::Key_Backtab);
     QTRY_COMPARE(description(form, 2), u"0 hece"_s);
+    QCOMPARE(shown(form, 2), shownWithNews(2, {}, u"0 hece"_s));
     QCOMPARE(
         QAccessible::queryAccessibleInterface(verseLine(form, 1))->text(QAccessible::Description),
         u"5 hece"_s);
@@ -237,24 +259,24 @@ void TestAccessibility::onlyTheMoveThatFinishesALineNamesIt()
 {
     Form1 form;
     showAndActivate(form);
-    const auto described = [&form](int n) { return verseLine(form, n)->accessibleDescription(); };
+    const auto described = [&form](int n) { return shown(form, n); };
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
     typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
     typeAndLeave(verseLine(form, 2), u"kırmızı gül açar"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 3));
-    QCOMPARE(described(3), u"2. mısra: 6 hece. 0 hece"_s);
+    QCOMPARE(described(3), shownWithNews(3, u"2. mısra: 6 hece"_s, u"0 hece"_s));
 
     QTest::keyClick(verseLine(form, 3), Qt::Key_Backtab); // line 3 left empty
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
-    QCOMPARE(described(2), u"6 hece"_s);
+    QCOMPARE(described(2), shownWithNews(2, {}, u"6 hece"_s));
     QTest::keyClick(verseLine(form, 2), Qt::Key_Backtab); // line 2 left as it was
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 1));
-    QCOMPARE(described(1), u"3 hece"_s);
+    QCOMPARE(described(1), shownWithNews(1, {}, u"3 hece"_s));
 
     verseLine(form, 1)->end(false);
     typeAndLeave(verseLine(form, 1), u" su"_s); // changed: finished again
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
-    QCOMPARE(described(2), u"1. mısra: 4 hece. 6 hece"_s);
+    QCOMPARE(described(2), shownWithNews(2, u"1. mısra: 4 hece"_s, u"6 hece"_s));
 }
 
 // The news goes as soon as another window takes over: back from a message box, the line
@@ -266,22 +288,22 @@ void TestAccessibility::newsEndsAsAMessageBoxOpens()
     QTest::mouseClick(verseLine(form, 1), Qt::LeftButton);
     typeAndLeave(verseLine(form, 1), u"ana dağ"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
-    QCOMPARE(verseLine(form, 2)->accessibleDescription(), u"1. mısra: 3 hece. 0 hece"_s);
+    QCOMPARE(shown(form, 2), shownWithNews(2, u"1. mısra: 3 hece"_s, u"0 hece"_s));
 
     // The box's activation reaches the window from the event loop, maybe after the box shows.
-    const QString news = verseLine(form, 2)->accessibleDescription();
+    const QString news = held(form, 2);
     QString whileOpen;
     const WhenModalOpens closing([&](QWidget *box) {
         // What it became is compared below, whether or not it changed in time.
-        (void)QTest::qWaitFor([&] { return verseLine(form, 2)->accessibleDescription() != news; });
-        whileOpen = verseLine(form, 2)->accessibleDescription();
+        (void)QTest::qWaitFor([&] { return held(form, 2) != news; });
+        whileOpen = held(form, 2);
         box->close();
     });
     press(element<QWidget>(form, "Label5")); // HAKKIMDA
     QTRY_VERIFY(!whileOpen.isEmpty());
-    QCOMPARE(whileOpen, u"0 hece"_s);
+    QCOMPARE(whileOpen, u"2. mısra | 0 hece"_s);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
-    QCOMPARE(verseLine(form, 2)->accessibleDescription(), u"0 hece"_s);
+    QCOMPARE(held(form, 2), u"2. mısra | 0 hece"_s);
 }
 
 // The news of the line just finished is read as the screen reader presents the focus; asked
@@ -295,11 +317,12 @@ void TestAccessibility::whereAmIASecondAfterTheMoveNamesTheOwnCount()
     verseLine(form, 1)->insert(u"Bir gül dalında"_s);
     QTest::keyClick(verseLine(form, 1), Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), verseLine(form, 2));
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(verseLine(form, 2));
-    QCOMPARE(face->text(QAccessible::Description), u"1. mısra: 5 hece. 0 hece"_s);
+    // Read as the focus is presented, the description included.
+    QCOMPARE(shown(form, 2), shownWithNews(2, u"1. mısra: 5 hece"_s, u"0 hece"_s));
+    (void)QAccessible::queryAccessibleInterface(verseLine(form, 2))->text(QAccessible::Description);
     // Waited for unread: each reading counts as one.
-    QTRY_COMPARE_WITH_TIMEOUT(verseLine(form, 2)->accessibleDescription(), u"0 hece"_s, 1000);
-    QCOMPARE(face->text(QAccessible::Description), u"0 hece"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(held(form, 2), u"2. mısra | 0 hece"_s, 1000);
+    QCOMPARE(shown(form, 2), shownWithNews(2, {}, u"0 hece"_s));
 }
 
 // A Tab out of an empty line enters the next and comes straight back: a notice names the
@@ -338,7 +361,8 @@ void TestAccessibility::resetIsHeardWherePressed()
     press(element<QWidget>(form, "Label3"));
     QTRY_COMPARE(QApplication::focusWidget(), element<QWidget>(form, "Baslik"));
     QVERIFY(!notice->isVisible());
-    QCOMPARE(element<QWidget>(form, "Baslik")->accessibleDescription(), u"Alanlar boşaltıldı"_s);
+    QCOMPARE(BrailleReadings::focusedWords(element<QWidget>(form, "Baslik")),
+             BrailleReadings::wordsWithNews(u"Şiirin başlığı"_s, u"Alanlar boşaltıldı"_s, {}));
 
     press(element<QWidget>(form, "Label3"));
     QTRY_VERIFY(notice->isVisible());
@@ -347,7 +371,8 @@ void TestAccessibility::resetIsHeardWherePressed()
 
 // RESETLE pressed in a line empties the title, which a screen reader may look at on that
 // report, before the title's focus is reported: the news that the sheet was emptied is
-// reported first, so that one that keeps descriptions has it by then.
+// reported first, so that one that keeps descriptions has it by then. Where the news goes
+// into the name (Qt 6.4's desktop), nothing of it is reported.
 void TestAccessibility::resetNewsIsKnownBeforeTheTitleEmpties()
 {
     Form1 form;
@@ -361,9 +386,16 @@ void TestAccessibility::resetNewsIsKnownBeforeTheTitleEmpties()
     QTRY_COMPARE(QApplication::focusWidget(), title);
     QCoreApplication::processEvents();
 
+    QCOMPARE(BrailleReadings::focusedWords(title),
+             BrailleReadings::wordsWithNews(u"Şiirin başlığı"_s, u"Alanlar boşaltıldı"_s, {}));
     std::vector<QAccessible::Event> ofTitle;
     for (const AccessibilityRecorder::Report &report : AccessibilityRecorder::reportsOf(title))
         ofTitle.push_back(report.type);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(AccessibilityRecorder::descriptionsOf(title), QStringList());
+    QCOMPARE(std::count(ofTitle.begin(), ofTitle.end(), QAccessible::NameChanged), 0);
+    QVERIFY(std::count(ofTitle.begin(), ofTitle.end(), QAccessible::Focus) > 0);
+#else
     QCOMPARE(AccessibilityRecorder::descriptionsOf(title), QStringList{u"Alanlar boşaltıldı"_s});
     const auto first = [&ofTitle](QAccessible::Event type) {
         return std::find(ofTitle.begin(), ofTitle.end(), type) - ofTitle.begin();
@@ -372,6 +404,7 @@ void TestAccessibility::resetNewsIsKnownBeforeTheTitleEmpties()
     QVERIFY(first(QAccessible::TextRemoved) < std::ssize(ofTitle));
     QVERIFY(first(QAccessible::DescriptionChanged) < first(QAccessible::Focus));
     QVERIFY(first(QAccessible::Focus) < std::ssize(ofTitle));
+#endif
 }
 
 // A command label is heard as a button named by its caption and described by its tooltip.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BrailleReadings.h"
 #include "InkHelpers.h"
 #include "MessageBox.h"
 #include "Platform.h"
@@ -207,8 +208,8 @@ void TestMessageBox::textIsReadWithTheDefaultButton_data()
 }
 
 // A screen reader reads the box's text once, with the default button, however it reached the
-// box: the text label is a label for the box, so no loose text of it, and the default
-// button's description is the prompt.
+// box: the text label is a label for the box, so no loose text of it, and the prompt goes
+// before the default button's name, shown before the button on a braille display too.
 void TestMessageBox::textIsReadWithTheDefaultButton()
 {
     QFETCH(QString, prompt);
@@ -232,8 +233,14 @@ void TestMessageBox::textIsReadWithTheDefaultButton()
                     [&](const auto &tie) { return tie.first == promptFace; });
     QAbstractButton *button = box->button(defaultButton);
     QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), button);
+    const QString buttonText = button->text().remove(u'&');
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
-             boxNamedByText ? QString() : prompt);
+             QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+             boxNamedByText ? buttonText : prompt + u' ' + buttonText);
+    // What a braille display shows of the button: the prompt first, unless the box has it.
+    const QString shown = boxNamedByText ? buttonText : prompt + u' ' + buttonText;
+    QCOMPARE(BrailleReadings::focusedWords(button), shown);
     QCOMPARE(boxNamedByText, QT_VERSION >= QT_VERSION_CHECK(6, 11, 0));
 }
 

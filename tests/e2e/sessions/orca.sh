@@ -6,7 +6,8 @@ SESSION_TOOLS=(Xvfb openbox)
 SESSION_CAN=(speech wm)
 SESSION_TITLE="A private desktop: X server, window manager, Turkish locale, silent speech"
 RUN_LIMIT=200 # Orca speaks slowly; CTest allows this run more
-session_start() {
+session_start() { orca_desktop_start; }
+orca_desktop_start() {
     display_start x11-wm "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
     # A Turkish keyboard: xdotool types ı and ğ through keys that the layout has.
     setxkbmap -layout tr || fail "setxkbmap could not set the Turkish layout"
