@@ -8,8 +8,7 @@
 # named after it; the notice of a Tab out of an empty line; flat review from the title's row
 # reaching the command row, whose routing keys press YAZDIR (the preview's poem read line by
 # line) and HAKKIMDA (the about box's title, then its text before Tamam, read on by panning);
-# RESETLE from a line (the news with the empty title) and in the title (the notice); flat
-# review begun on a verse row showing the row from its start and then the command row whole;
+# RESETLE from a line (the news with the empty title) and in the title (the notice);
 # KAPAT by its routing key (the exit question's title, then its text before Evet), Evet
 # ending the program.
 
@@ -163,22 +162,11 @@ step "RESETLE pressed with its routing key in the title: the notice"
 press_and_read "YAZDIR HAKKIMDA RESETLE" keys KP_Subtract Insert+KP_Prior
 press_and_read "$RESET_SAID" route_to RESETLE
 
-step "Flat review from the row of line 1: the row from its start, then the command row whole"
-# Orca logs the whole row it put on the display ("BRAILLE LINE:"); the display must show its
-# first 40 cells.
-row_start() {
-    grep -a -F -- "BRAILLE LINE:" "$LOG" | tail -n 1 |
-        sed -E "s/^.*BRAILLE LINE:  '(.*)'$/\1/" | cut -c "1-40" | sed 's/ *$//; s/\$/?/g'
-}
-press_and_read "$LINE_1" keys Tab
-press_and_read "$(line_name 1)" keys KP_Subtract
-start=$(row_start)
-[[ "$(last_cells)" == "$start"* ]] ||
-    fail "flat review on line 1's row shows '$(last_cells)', not the row from its start ('$start')"
-ok "line 1's row from its start: '$start'"
-press_and_read "YAZDIR HAKKIMDA RESETLE" keys Insert+KP_Prior
-
+# Flat review begun on a verse row opens on the line box, past the counter's name, and
+# Orca 43 and 48 keep that pan on the shorter rows: the command row is reached from the
+# title's row, as a poet reaches it.
 step "KAPAT pressed with its routing key: the exit question's title, then its text before Evet"
+press_and_read "YAZDIR HAKKIMDA RESETLE" keys KP_Subtract Insert+KP_Prior
 press_and_read "KAPAT" keys KP_Home
 press_and_read "$CONFIRM_TITLE" route_to KAPAT
 shown_before "$CONFIRM_TITLE" "${CONFIRM_BUTTONS[0]} düğme"
