@@ -247,6 +247,12 @@ if can input-method &&
 fi
 [ ${#missing[@]} -eq 0 ] ||
     fail "missing: ${missing[*]} (bash scripts/test.sh installs the test packages)"
+# The stand-in display is reached through brltty's Virtual driver, which Debian 14's brltty
+# (6.9) is built without: no braille display can be read back there.
+if can braille && [ -z "$(find /usr/lib /lib -name libbrlttybvr.so -print -quit 2>/dev/null)" ]; then
+    cannot_run "this brltty has no Virtual driver (libbrlttybvr.so), through which the test" \
+        "reads the display's cells"
+fi
 ok "program $PROGRAM"
 
 # Nothing of the developer's session may leak in: not the display, not the buses, not a

@@ -52,6 +52,9 @@ source "$E2E_SUPPORT/desktop.sh"
     # The status of a run whose failure came with the end of its session's display server or
     # compositor, not of the program (EX_TEMPFAIL).
     E2E_SESSION_LOST=75
+    # The status of a run that this system cannot make at all (CTest's skip), and why.
+    E2E_CANNOT_RUN=77
+    E2E_CANNOT_RUN_WHY=""
     # Which try of its test this run is: tests/e2e/e2e.sh makes a run again, in a new session,
     # only when its session died under it, so every earlier try ended so.
     E2E_TRY=${E2E_TRY:-1}
@@ -73,6 +76,12 @@ ok() {
 
 passed() {
     E2E_PASSED=$*
+}
+
+# Ends a run that this system cannot make, before its session starts.
+cannot_run() {
+    E2E_CANNOT_RUN_WHY=$*
+    exit "$E2E_CANNOT_RUN"
 }
 
 # One list for every run, so that no run sees what another forgets.
@@ -235,7 +244,9 @@ e2e_verdict() {
         tries=" on try $E2E_TRY, after the session's server or compositor died in"
         tries+=" $(e2e_tries_up_to "$lost")"
     fi
-    if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ]; then
+    if [ "$status" -eq "$E2E_CANNOT_RUN" ] && [ "$FAILED" -eq 0 ]; then
+        echo "SKIP: $E2E_CANNOT_RUN_WHY"
+    elif [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ]; then
         echo "PASS$tries: $E2E_PASSED"
     else
         echo "FAIL at step ${E2E_FAILED_STEP:-$STEP}$tries:" \
