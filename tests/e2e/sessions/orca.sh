@@ -5,7 +5,7 @@
 SESSION_TOOLS=(Xvfb openbox)
 SESSION_CAN=(speech wm)
 SESSION_TITLE="A private desktop: X server, window manager, Turkish locale, silent speech"
-RUN_LIMIT=200 # Orca speaks slowly; CTest allows this run more
+RUN_LIMIT=260 # Orca speaks slowly; CTest allows this run more
 session_start() { orca_desktop_start; }
 orca_desktop_start() {
     display_start x11-wm "$WORK" 1280x800 || fail "$DISPLAY_ERROR"
