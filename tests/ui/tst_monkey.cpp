@@ -95,8 +95,9 @@ public:
                                      .repeated(length / 8 + 1)
                                      .left(qMin(200000, length * (1 + m_random.bounded(2))));
             auto *box = qobject_cast<QLineEdit *>(focused);
-            const qsizetype expected =
-                box->text().size() - box->selectedText().size() + text.size();
+            // Every line break becomes one space, and a CR LF is one break.
+            const qsizetype expected = box->text().size() - box->selectedText().size() +
+                                       text.size() - text.count(u"\r\n"_s);
             QApplication::clipboard()->setText(text);
             QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
             if (box->text().size() != expected)
