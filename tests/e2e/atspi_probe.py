@@ -16,7 +16,9 @@ A text box reads as its content, a label as its caption.
     atspi_probe.py PID dialog TIMEOUT TITLE PROMPT DEFAULT OTHER [MORE ...]
         Waits for a message box titled TITLE that says PROMPT and offers exactly the
         buttons DEFAULT and OTHER (and MORE: the close button of a title row the box draws
-        itself), DEFAULT being the one that Return presses.
+        itself), DEFAULT being the one that Return presses. The default button may be named by
+        PROMPT and then its own name, as the program names it where a screen reader would
+        otherwise give the button before the box's text.
     atspi_probe.py PID textend TIMEOUT X Y W H
         Asks the text box at that place, at the end of its text and just past it, for the
         character, word, sentence and line there and before and after it, and for its
@@ -24,6 +26,8 @@ A text box reads as its content, a label as its caption.
         or the attribute run does not cover the whole text.
     atspi_probe.py PID describe TIMEOUT X Y W H DESCRIPTION [X Y W H DESCRIPTION ...]
         Waits until every widget named by its place has the accessible DESCRIPTION.
+    atspi_probe.py PID named TIMEOUT X Y W H NAME [X Y W H NAME ...]
+        Waits until every widget named by its place has the accessible NAME.
     atspi_probe.py PID caret TIMEOUT X Y W H
         Waits until the text box at that place has the focus in the active main window, as a
         screen magnifier wants before it follows a box; prints its caret offset and the
@@ -39,7 +43,8 @@ A text box reads as its content, a label as its caption.
         Moves the keyboard focus to the widget at that place (Component.grabFocus).
     atspi_probe.py PID press TIMEOUT WINDOW NAME
         Runs the press action of the widget named NAME in the window titled WINDOW: a
-        command label, a message box's button.
+        command label, a message box's button (the default one also by its own name after
+        the box's text, as in dialog).
     atspi_probe.py PID text TIMEOUT WINDOW NAME
         Prints the text of the text box named NAME in the window titled WINDOW, once there.
     atspi_probe.py PID gone TIMEOUT WINDOW
@@ -244,6 +249,19 @@ def command_expect(pid, timeout, items, read=shown_text, shows="shows"):
     return 0 if ok else 1
 
 
+def button_name(button, texts):
+    """A button's own name: a box's default button may be named by the box's text (one of
+    TEXTS) and then its own name, so that a screen reader gives the text before the button;
+    only the default button, and only exactly so."""
+    got = name(button)
+    if got is None or not button.getState().contains(pyatspi.STATE_IS_DEFAULT):
+        return got
+    for text in texts:
+        if text and got.startswith(text + " "):
+            return got[len(text) + 1:]
+    return got
+
+
 def command_dialog(pid, timeout, title, prompt, default_button, other_button, *more):
     def attempt():
         problems = []
@@ -256,11 +274,11 @@ def command_dialog(pid, timeout, title, prompt, default_button, other_button, *m
         if prompt not in texts:
             problems.append(f"the box says {texts!r}, expected {prompt!r}")
         buttons = [w for w in widgets if role_of(w) == pyatspi.ROLE_PUSH_BUTTON]
-        names = sorted(name(b) for b in buttons)
+        names = sorted(button_name(b, [prompt]) for b in buttons)
         wanted = sorted([default_button, other_button, *more])
         if names != wanted:
             problems.append(f"buttons {names!r}, expected {wanted!r}")
-        defaults = [name(b) for b in buttons
+        defaults = [button_name(b, [prompt]) for b in buttons
                     if b.getState().contains(pyatspi.STATE_IS_DEFAULT)]
         if defaults != [default_button]:
             problems.append(f"default button {defaults!r}, expected {default_button!r}")
@@ -283,6 +301,10 @@ def command_describe(pid, timeout, items):
     return command_expect(pid, timeout, items, read=description, shows="is described as")
 
 
+def command_named(pid, timeout, items):
+    return command_expect(pid, timeout, items, read=name, shows="is named")
+
+
 def window_titled(pid, title):
     for window in top_levels(find_application(pid)):
         if name(window) == title:
@@ -294,8 +316,12 @@ def named_in_window(pid, title, wanted):
     window = window_titled(pid, title)
     if window is None:
         return None, f"no window titled {title!r}"
-    for accessible in descendants(window):
-        if name(accessible) == wanted:
+    widgets = list(descendants(window))
+    texts = [name(w) for w in widgets if role_of(w) == pyatspi.ROLE_LABEL]
+    for accessible in widgets:
+        own = (button_name(accessible, texts) if role_of(accessible) == pyatspi.ROLE_PUSH_BUTTON
+               else name(accessible))
+        if own == wanted:
             return accessible, None
     return None, f"nothing named {wanted!r} in window {title!r}"
 
@@ -482,6 +508,8 @@ def main(argv):
         return command_expect(pid, timeout, places_and_texts(args))
     if command == "describe" and args and len(args) % 5 == 0:
         return command_describe(pid, timeout, places_and_texts(args))
+    if command == "named" and args and len(args) % 5 == 0:
+        return command_named(pid, timeout, places_and_texts(args))
     if command == "press" and len(args) == 4:
         return command_press_at(pid, timeout, tuple(int(v) for v in args))
     if command == "dialog" and len(args) >= 4:

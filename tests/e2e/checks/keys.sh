@@ -147,9 +147,18 @@ for ((n = 1; n <= KEYS_LEFT_LINES; n++)); do
     read -ra place <<<"${LINE_BOX[$n]}"
     DESCRIBED+=("${place[@]}" "${SYLLABLES[$n]} hece")
 done
-# The line being written, entered from the last line left, names that line's count first.
+# The line being written, entered from the last line left, names that line's count first:
+# in its description, or, built with Qt before 6.8 (Debian 12, where Orca shows a box on a
+# braille display by its name and text only), before its name.
 read -ra place <<<"${LINE_BOX[$OPEN_LINE]}"
-DESCRIBED+=("${place[@]}" "$(line_name "$KEYS_LEFT_LINES"): ${SYLLABLES[$KEYS_LEFT_LINES]} hece. 0 hece")
+news="$(line_name "$KEYS_LEFT_LINES"): ${SYLLABLES[$KEYS_LEFT_LINES]} hece."
+if [ "$(printf '%s\n' "${VELMORIN_QT_VERSION:?the e2e test sets it}" 6.8 | sort -V | head -n 1)" != 6.8 ]; then
+    DESCRIBED+=("${place[@]}" "0 hece")
+    probe named "${place[@]}" "$news $(line_name "$OPEN_LINE")" ||
+        fail "line $OPEN_LINE's name does not hold the count of the line left"
+else
+    DESCRIBED+=("${place[@]}" "$news 0 hece")
+fi
 probe describe "${DESCRIBED[@]}" || fail "the lines' descriptions do not hold their counts"
 ok "lines 1-$OPEN_LINE are described as ${SYLLABLES[*]:1} and 0 hece"
 
